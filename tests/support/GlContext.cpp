@@ -1,0 +1,95 @@
+#include "GlContext.h"
+
+#include <GL/freeglut.h>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fstream>
+#include <string>
+
+namespace Trevalder
+{
+
+namespace
+{
+
+// The GL driver is loaded and unloaded by the GL library itself; once it is
+// unloaded at exit, the leak checker cannot name the driver's own leaks and so
+// cannot suppress them.  Pinning every loaded driver keeps them nameable.
+void PinGlDrivers()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+    {
+        std::string::size_type slash = line.find('/');
+        if (slash == std::string::npos)
+        {
+            continue;
+        }
+        std::string path = line.substr(slash);
+        if (path.find("/dri/") != std::string::npos || path.find("gallium") != std::string::npos ||
+            path.find("libLLVM") != std::string::npos)
+        {
+            dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+    }
+}
+
+} // namespace
+
+bool GlContext::Ensure()
+{
+    static int s_window = -1;
+    if (s_window > 0)
+    {
+        glutSetWindow(s_window);
+        return true;
+    }
+    if (!std::getenv("DISPLAY"))
+    {
+        return false;
+    }
+    int argc = 1;
+    char name[] = "vorn_tests";
+    char* argv[] = {name, 0};
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DEPTH | GLUT_DOUBLE);
+    glutInitWindowSize(WIDTH, HEIGHT);
+    s_window = glutCreateWindow("vorn tests");
+    PinGlDrivers();
+    return s_window > 0;
+}
+
+void GlContext::ResetState()
+{
+    glViewport(0, 0, WIDTH, HEIGHT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glColor4f(1, 1, 1, 1);
+    glDrawBuffer(GL_BACK);
+    glReadBuffer(GL_BACK);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+GlContext::Rgb GlContext::ReadPixel(int x, int y)
+{
+    glFinish();
+    unsigned char pixel[4] = {0, 0, 0, 0};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    Rgb rgb = {pixel[0], pixel[1], pixel[2]};
+    return rgb;
+}
+
+} // namespace Trevalder

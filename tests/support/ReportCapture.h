@@ -1,0 +1,43 @@
+// Collects the reports made while it is alive, so a test can check the exact
+// lines a loader reported.
+#ifndef TREVALDER_TEST_REPORT_CAPTURE_H
+#define TREVALDER_TEST_REPORT_CAPTURE_H
+
+#include "foundation/ReportError.h"
+
+#include <string>
+#include <vector>
+
+namespace Trevalder
+{
+
+class ReportCapture : public ErrorSink
+{
+public:
+    ReportCapture() : m_pPrevious(GetErrorSink()) { SetErrorSink(this); }
+    ~ReportCapture() override { SetErrorSink(m_pPrevious); }
+
+    void Report(const std::string& message) override { m_lines.push_back(message); }
+
+    const std::vector<std::string>& Lines() const { return m_lines; }
+    bool Has(const std::string& line) const
+    {
+        for (const std::string& l : m_lines)
+        {
+            if (l == line)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    void Clear() { m_lines.clear(); }
+
+private:
+    ErrorSink* m_pPrevious;
+    std::vector<std::string> m_lines;
+};
+
+} // namespace Trevalder
+
+#endif
