@@ -1,0 +1,70 @@
+#include "foundation/SceneVertex.h"
+
+#include "foundation/Geometry.h"
+#include "foundation/Matrix.h"
+
+#include <GL/gl.h>
+
+namespace Trevalder
+{
+
+SceneVertex::SceneVertex() : SceneVertex(VertexBase())
+{
+}
+
+SceneVertex::SceneVertex(float x, float y, float z) : SceneVertex(VertexBase(x, y, z))
+{
+}
+
+SceneVertex::SceneVertex(const VertexBase& relative)
+    : VertexBase(relative), m_absolute{0, 0, 0}, m_normal{0, 0, 0}
+{
+}
+
+void SceneVertex::DrawVertex() const
+{
+    glNormal3fv(m_normal);
+    glVertex3f(x, y, z);
+}
+
+void SceneVertex::SetNormal(float nx, float ny, float nz)
+{
+    m_normal[0] = nx;
+    m_normal[1] = ny;
+    m_normal[2] = nz;
+    Geometry::Normalize(m_normal);
+}
+
+void SceneVertex::SetRelative(float rx, float ry, float rz)
+{
+    x = rx;
+    y = ry;
+    z = rz;
+}
+
+void SceneVertex::SetAbsolute(float ax, float ay, float az)
+{
+    m_absolute[0] = ax;
+    m_absolute[1] = ay;
+    m_absolute[2] = az;
+}
+
+void SceneVertex::CalcAbsoluteCoord(const Matrix& m)
+{
+    VertexBase a = GetRelative() * m;
+    SetAbsolute(a.x, a.y, a.z);
+}
+
+bool SceneVertex::CalcRelativeCoord(const Matrix& m)
+{
+    Matrix inverse;
+    if (!m.inverse(&inverse))
+    {
+        return false;
+    }
+    VertexBase r = GetAbsolute() * inverse;
+    SetRelative(r.x, r.y, r.z);
+    return true;
+}
+
+} // namespace Trevalder

@@ -1,0 +1,136 @@
+#include "foundation/Orientation.h"
+
+#include "foundation/Matrix.h"
+#include "support/GlContext.h"
+
+#include <gtest/gtest.h>
+
+using namespace Trevalder;
+
+namespace
+{
+Orientation Make(float x, float y, float z, float xr, float yr, float zr)
+{
+    Orientation o;
+    o.x = x;
+    o.y = y;
+    o.z = z;
+    o.xRot = xr;
+    o.yRot = yr;
+    o.zRot = zr;
+    return o;
+}
+} // namespace
+
+TEST(Orientation, SettersRemoveWholeTurnsKeepingTheSign)
+{
+    struct Case
+    {
+        float in, out;
+    };
+    const Case cases[] = {{450, 90}, {-450, -90}, {360, 0}, {370, 10}, {-370, -10},
+                          {720, 0},  {-90, -90},  {359, 359}};
+    for (const Case& c : cases)
+    {
+        Orientation o = Make(1, 2, 3, 4, 5, 6);
+        o.SetYRot(c.in);
+        EXPECT_FLOAT_EQ(c.out, o.yRot) << c.in;
+        EXPECT_GT(o.yRot, -360.0f);
+        EXPECT_LT(o.yRot, 360.0f);
+        EXPECT_EQ(Make(1, 2, 3, 4, o.yRot, 6), o);
+    }
+    Orientation o;
+    o.SetXRot(-725);
+    o.SetZRot(400);
+    EXPECT_FLOAT_EQ(-5.0f, o.xRot);
+    EXPECT_FLOAT_EQ(40.0f, o.zRot);
+}
+
+TEST(Orientation, InterpolateGoesStraightAndWraps)
+{
+    Orientation a = Make(0, 0, 0, 0, 350, 400);
+    Orientation b = Make(2, 4, -2, 90, 10, 0);
+    EXPECT_EQ(Make(0, 0, 0, 0, 350, 40), Interpolate(a, b, 0));
+    EXPECT_EQ(b, Interpolate(a, b, 1));
+    EXPECT_EQ(Make(1, 2, -1, 45, 180, 200), Interpolate(a, b, 0.5f));
+}
+
+TEST(Orientation, EqualityIsTolerantButOrderIsExact)
+{
+    Orientation a = Make(1, 2, 3, 4, 5, 6);
+    Orientation b = Make(1.00001f, 2.00001f, 3.00001f, 4.00001f, 5.00001f, 6.00001f);
+    EXPECT_TRUE(a == b);
+    EXPECT_FALSE(a != b);
+    EXPECT_TRUE(a < b);
+    EXPECT_FALSE(b < a);
+    EXPECT_FALSE(a < a);
+
+    // Later members only decide a tie.
+    EXPECT_TRUE(Make(0, 9, 9, 9, 9, 9) < Make(1, 0, 0, 0, 0, 0));
+    EXPECT_TRUE(Make(1, 2, 3, 4, 5, 6) < Make(1, 2, 3, 4, 5, 7));
+    EXPECT_FALSE(Make(1, 2, 3, 4, 5, 6) == Make(1, 2, 3, 4, 5, 6.0001f));
+}
+
+TEST(Orientation, ArithmeticAndSnapping)
+{
+    Orientation a = Make(1, 2, 3, 300, 300, 300);
+    Orientation sum = a + a;
+    EXPECT_EQ(Make(2, 4, 6, 600, 600, 600), sum); // no wrapping
+    EXPECT_EQ(Orientation(), sum - a - a);
+    EXPECT_EQ(VertexBase(1, 2, 3), a.GetVertex());
+
+    Orientation s = Make(0.5f, 2.4f, -0.5f, 44, 46, -135);
+    s.SnapTo(1, 90);
+    EXPECT_EQ(Make(1, 2, -1, 0, 90, -180), s);
+}
+
+// TransformMatrix builds the same transform that Draw applies to the GL
+// matrix, on top of whatever matrix was there.
+TEST(Orientation, TransformMatrixMatchesDrawOnTheGlMatrix)
+{
+    REQUIRE_GL();
+    const Orientation cases[] = {
+        Make(0, 0, 0, 0, 0, 0),   Make(1, 2, 3, 0, 90, 0),     Make(-4, 0.5f, 2, 30, 0, 0),
+        Make(0, 0, 0, 0, 0, 45),  Make(1, -1, 7, 10, 200, -75), Make(0.25f, 3, -2, -90, 45, 390),
+    };
+    Matrix start;
+    start.rotatex(0.3f);
+    Matrix shift;
+    shift.translate(2, 0, -1);
+    start = start * shift;
+    for (const Orientation& o : cases)
+    {
+        glLoadIdentity();
+        o.Draw();
+        Matrix gl;
+        gl.ModelView();
+        Matrix m;
+        m.identity();
+        o.TransformMatrix(&m);
+        EXPECT_EQ(gl, m) << o.x << " " << o.yRot;
+
+        start.LoadMatrix();
+        o.Draw();
+        gl.ModelView();
+        m = start;
+        o.TransformMatrix(&m);
+        EXPECT_EQ(gl, m) << o.x << " " << o.yRot;
+    }
+
+    // A point is turned first, then moved: +x turned 90 about y is -z.
+    Matrix m;
+    m.identity();
+    Make(1, 2, 3, 0, 90, 0).TransformMatrix(&m);
+    EXPECT_EQ(VertexBase(1, 2, 2), VertexBase(1, 0, 0) * m);
+}
+
+TEST(Orientation, DrawReverseRotatesThenTranslates)
+{
+    REQUIRE_GL();
+    Make(1, 2, 3, 0, 90, 0).DrawReverse();
+    Matrix gl;
+    gl.ModelView();
+    // Turned by -90 about y: the translation (1, 2, 3) ends at (-3, 2, 1).
+    EXPECT_EQ(VertexBase(-3, 2, 1), VertexBase() * gl);
+    EXPECT_EQ(VertexBase(-3, 2, 2), VertexBase(1, 0, 0) * gl);
+}
