@@ -1,0 +1,433 @@
+#include "foundation/File.h"
+
+#include "foundation/FileImplGlue.h"
+#include "foundation/FileImplStd.h"
+#include "foundation/ReportError.h"
+#include "foundation/StringUtils.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace Trevalder
+{
+
+const int File::CURRENT_VERSION;
+const int File::NO_VERSION;
+const bool File::BINARY;
+const std::string File::SEPARATOR;
+std::string File::s_root;
+
+File::File(bool hasVersion, bool useGlue)
+    : m_version(-1), m_isBinary(false), m_pOut(0), m_isEof(false), m_lineNumber(0),
+      m_hasVersion(hasVersion), m_writeFailed(false)
+{
+    if (useGlue && FileImplGlue::IsReady())
+    {
+        m_pImpl = new FileImplGlue;
+    }
+    else
+    {
+        m_pImpl = new FileImplStd;
+    }
+}
+
+File::~File()
+{
+    if (m_pOut)
+    {
+        Commit();
+    }
+}
+
+void File::SetRoot(const std::string& root, const std::string& separator)
+{
+    s_root = root;
+    if (root.empty())
+    {
+        return;
+    }
+    if (std::string(1, root[root.size() - 1]) != separator)
+    {
+        s_root += separator;
+    }
+}
+
+bool File::OpenRead(const std::string& name, bool binary)
+{
+    m_name = name;
+    m_isBinary = binary;
+    if (!m_pImpl->OpenRead(s_root, name, binary))
+    {
+        m_isEof = true;
+        return false;
+    }
+    return ReadVersion();
+}
+
+bool File::ReadVersion()
+{
+    m_version = NO_VERSION;
+    if (m_hasVersion)
+    {
+        return GetInteger(&m_version);
+    }
+    return true;
+}
+
+bool File::GetLine(std::string* pLine)
+{
+    if (m_isEof)
+    {
+        return false;
+    }
+    if (!m_isBinary)
+    {
+        if (!m_pImpl->GetLine(pLine))
+        {
+            return false;
+        }
+        ++m_lineNumber;
+        return true;
+    }
+    // Binary-mode lines are the zero-terminated strings a binary Write makes.
+    pLine->clear();
+    unsigned char byte = 0;
+    if (GetBinary(1, &byte) != 1)
+    {
+        m_isEof = true;
+        return false;
+    }
+    while (byte != 0)
+    {
+        *pLine += static_cast<char>(byte);
+        if (GetBinary(1, &byte) != 1)
+        {
+            break;
+        }
+    }
+    return true;
+}
+
+bool File::IsComment(std::string line)
+{
+    if (line.empty())
+    {
+        return true;
+    }
+    if (line.size() == 1)
+    {
+        return false;
+    }
+    return line[0] == '/' && line[1] == '/';
+}
+
+bool File::GetDataLine(std::string* pLine)
+{
+    std::string line;
+    do
+    {
+        if (!GetLine(&line))
+        {
+            return false;
+        }
+        Trim(&line);
+    } while (IsComment(line));
+    *pLine = line;
+    return true;
+}
+
+bool File::GetInteger(int* pValue)
+{
+    if (m_isBinary)
+    {
+        int value;
+        if (GetBinary(sizeof(value), reinterpret_cast<unsigned char*>(&value)) != sizeof(value))
+        {
+            return false;
+        }
+        *pValue = value;
+        return true;
+    }
+    std::string line;
+    if (!GetDataLine(&line))
+    {
+        ReportError("Unexpected end of file, wanted integer.");
+        return false;
+    }
+    *pValue = StringToInt(line);
+    return true;
+}
+
+bool File::GetFloat(float* pValue)
+{
+    if (m_isBinary)
+    {
+        float value;
+        if (GetBinary(sizeof(value), reinterpret_cast<unsigned char*>(&value)) != sizeof(value))
+        {
+            return false;
+        }
+        *pValue = value;
+        return true;
+    }
+    std::string line;
+    if (!GetDataLine(&line))
+    {
+        return false;
+    }
+    *pValue = StringToFloat(line);
+    return true;
+}
+
+unsigned File::GetBinary(unsigned n, unsigned char* pBytes)
+{
+    if (m_isEof)
+    {
+        return 0;
+    }
+    return m_pImpl->GetBinary(n, pBytes);
+}
+
+void File::BinarySeek(unsigned position)
+{
+    m_pImpl->BinarySeek(position);
+}
+
+bool File::GetToken(std::string* pToken)
+{
+    if (m_tokenLine.empty() && !GetDataLine(&m_tokenLine))
+    {
+        return false;
+    }
+    return m_tokeniser.Tokenise(&m_tokenLine, pToken);
+}
+
+bool File::FindToken(const std::string& token)
+{
+    std::string found;
+    while (GetToken(&found))
+    {
+        if (found == token)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool File::GetIntToken(int* pValue)
+{
+    std::string token;
+    if (!GetToken(&token))
+    {
+        return false;
+    }
+    *pValue = StringToInt(token);
+    return true;
+}
+
+bool File::GetFloatToken(float* pValue)
+{
+    std::string token;
+    if (!GetToken(&token))
+    {
+        return false;
+    }
+    *pValue = StringToFloat(token);
+    return true;
+}
+
+void File::ReportError(const std::string& message)
+{
+    Trevalder::ReportError(m_name + ", Line " + ToString(m_lineNumber) + ": ");
+    Trevalder::ReportError(message);
+}
+
+namespace
+{
+// The mode a new file gets: that of the file it replaces, else read-write for
+// owner and group and readable by others, less the process's umask.
+mode_t ModeFor(const std::string& target)
+{
+    struct stat st;
+    if (stat(target.c_str(), &st) == 0)
+    {
+        return st.st_mode & 07777;
+    }
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0664 & ~mask;
+}
+} // namespace
+
+bool File::OpenWrite(const std::string& name, int version, bool binary)
+{
+    if (m_pOut)
+    {
+        return false;
+    }
+    m_name = name;
+    m_isBinary = binary;
+    m_writeFailed = false;
+    m_targetPath = s_root + name;
+
+    // The temporary file sits beside the target so the final rename stays
+    // within one file system.
+    std::string::size_type slash = m_targetPath.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : m_targetPath.substr(0, slash);
+    std::string base = slash == std::string::npos ? m_targetPath : m_targetPath.substr(slash + 1);
+    std::string pattern = folder + "/." + base + ".XXXXXX";
+    std::vector<char> path(pattern.begin(), pattern.end());
+    path.push_back('\0');
+    int fd = mkstemp(&path[0]);
+    if (fd < 0)
+    {
+        return false;
+    }
+    m_tempPath = &path[0];
+    fchmod(fd, ModeFor(m_targetPath));
+    m_pOut = fdopen(fd, "wb");
+    if (!m_pOut)
+    {
+        close(fd);
+        unlink(m_tempPath.c_str());
+        return false;
+    }
+
+    WriteComment("// " + StripPath(name));
+    if (m_hasVersion)
+    {
+        WriteComment("// File version follows on next line.");
+        WriteInteger(version);
+        WriteComment(SEPARATOR);
+    }
+    return true;
+}
+
+bool File::WriteBytes(const void* pBytes, std::size_t n)
+{
+    if (!m_pOut)
+    {
+        return false;
+    }
+    if (n > 0 && std::fwrite(pBytes, 1, n, m_pOut) != n)
+    {
+        m_writeFailed = true;
+        return false;
+    }
+    return true;
+}
+
+bool File::Write(const std::string& line)
+{
+    if (!m_pOut)
+    {
+        return false;
+    }
+    if (m_isBinary)
+    {
+        // The line's bytes and its terminating zero byte.
+        return WriteBytes(line.c_str(), line.size() + 1);
+    }
+    std::string text = line + "\n";
+    if (!WriteBytes(text.data(), text.size()))
+    {
+        return false;
+    }
+    ++m_lineNumber;
+    return true;
+}
+
+bool File::WriteComment(const std::string& line)
+{
+    if (!m_pOut)
+    {
+        return false;
+    }
+    if (m_isBinary)
+    {
+        return true;
+    }
+    return Write(line);
+}
+
+bool File::WriteInteger(int value)
+{
+    if (m_isBinary)
+    {
+        return WriteBytes(&value, sizeof(value));
+    }
+    return Write(ToString(value));
+}
+
+bool File::WriteFloat(float value)
+{
+    if (m_isBinary)
+    {
+        return WriteBytes(&value, sizeof(value));
+    }
+    char buf[32];
+    std::snprintf(buf, sizeof(buf), "%g", static_cast<double>(value));
+    return Write(buf);
+}
+
+void File::DiscardOutput()
+{
+    if (m_pOut)
+    {
+        std::fclose(m_pOut);
+        m_pOut = 0;
+    }
+    unlink(m_tempPath.c_str());
+    m_tempPath.clear();
+}
+
+bool File::Commit()
+{
+    if (!m_pOut)
+    {
+        return false;
+    }
+    std::string failure;
+    if (m_writeFailed || std::ferror(m_pOut))
+    {
+        failure = "a write failed";
+    }
+    else if (std::fflush(m_pOut) != 0 || fsync(fileno(m_pOut)) != 0)
+    {
+        failure = std::strerror(errno);
+    }
+    if (!failure.empty())
+    {
+        DiscardOutput();
+    }
+    else
+    {
+        int closed = std::fclose(m_pOut);
+        m_pOut = 0;
+        if (closed != 0)
+        {
+            failure = std::strerror(errno);
+            DiscardOutput();
+        }
+        else if (std::rename(m_tempPath.c_str(), m_targetPath.c_str()) != 0)
+        {
+            failure = std::strerror(errno);
+            DiscardOutput();
+        }
+    }
+    m_tempPath.clear();
+    if (!failure.empty())
+    {
+        ReportError("Couldn't save " + m_targetPath + " (" + failure + "); the old file is kept.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace Trevalder

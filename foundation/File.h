@@ -1,0 +1,154 @@
+// The one reader and writer of data files.
+//
+// Every loader opens its file through a File and reads it value by value.
+// A File reads a plain file under the data root (File::s_root) or, when the
+// archive is open and the constructor allows it, an item of the archive; the
+// choice is made once, in the constructor.
+//
+// Text mode (the usual one): one value per line.  Lines that are empty, hold
+// only spaces, or begin with "//" after leading spaces are comments and are
+// skipped; data lines are trimmed of spaces (code 32 only: a tab is data).
+// A file constructed with hasVersion spends its first data line on the
+// version number.  Numbers are read as the C library's atoi and atof read
+// them: the leading number, the rest ignored, 0 when there is none.
+//
+// Binary mode hands out raw bytes (BMP images, MD2 meshes).
+//
+// Every data error is reported through ReportError(message), which sends two
+// lines to the system-wide ReportError: "name, Line N: " and the message.
+//
+// Writing always goes to a plain file under the data root, and is safe: the
+// bytes go to a temporary file in the same folder, and Commit() (or the
+// destructor) checks every write, flushes and closes it, then renames it over
+// the target.  On any failure the old file stays as it was, the failure is
+// reported and Commit() returns false.
+#ifndef TREVALDER_FILE_H
+#define TREVALDER_FILE_H
+
+#include "foundation/FileImpl.h"
+#include "foundation/SharedPtr.h"
+#include "foundation/Tokeniser.h"
+
+#include <cstdio>
+#include <string>
+
+namespace Trevalder
+{
+
+class File
+{
+public:
+    static const int CURRENT_VERSION = 11; // the version configuration files are written with
+    static const int NO_VERSION = 0;       // the version of a file opened without version
+    static const bool BINARY = true;       // OpenRead's/OpenWrite's flag for binary mode
+    static const std::string SEPARATOR;    // empty: written after the version line
+
+    // The data root, prefixed to every plain file name (see SetRoot).
+    static std::string s_root;
+
+    // hasVersion: the first data line is the version number.  useGlue: the
+    // file may come from the archive (configuration files pass false, so they
+    // are always plain files).  With the archive open there is no fall-back:
+    // a file that is not in it cannot be read.
+    explicit File(bool hasVersion = true, bool useGlue = true);
+
+    // Commits a file open for writing (see Commit) and releases the reader.
+    ~File();
+
+    // Sets the data root; separator is appended unless root already ends in
+    // it.  An empty root stays empty.
+    static void SetRoot(const std::string& root, const std::string& separator);
+
+    // Opens s_root + name (or the archive item name) and reads the version.
+    // False, with no report, when the file cannot be opened; false after
+    // "Unexpected end of file, wanted integer." when a versioned file has no
+    // data line.  After a failure every read fails.
+    bool OpenRead(const std::string& name, bool binary = false);
+
+    // -1 before OpenRead, NO_VERSION for a file without version.
+    int GetVersion() const { return m_version; }
+    const std::string& GetName() const { return m_name; }
+    int GetLineNumber() const { return m_lineNumber; }
+
+    // The next data line, trimmed; false at the end of the file.
+    bool GetDataLine(std::string* pLine);
+
+    // Text mode: the next data line as a number; at the end GetInteger reports
+    // "Unexpected end of file, wanted integer." and GetFloat reports nothing.
+    // Binary mode: four bytes in the host's order; true only when all four
+    // were read.  On failure the value is not written.
+    bool GetInteger(int* pValue);
+    bool GetFloat(float* pValue);
+
+    // Up to n raw bytes; the number read.  0 once the end was met.
+    unsigned GetBinary(unsigned n, unsigned char* pBytes);
+
+    // Absolute byte position within the file (within the item in the archive).
+    void BinarySeek(unsigned position);
+
+    // One physical line.  Binary mode: the bytes up to the next zero byte.
+    bool GetLine(std::string* pLine);
+
+    // True for an empty line or one beginning with "//"; false for a line of
+    // one character.  The line is expected trimmed.
+    bool IsComment(std::string line);
+
+    // Sets the version: NO_VERSION, or the first data line when the file has
+    // one.  Called by OpenRead.
+    bool ReadVersion();
+
+    // Token readers: data lines split at spaces and colons (see Tokeniser).
+    bool GetToken(std::string* pToken);
+    bool FindToken(const std::string& token);
+    bool GetIntToken(int* pValue);
+    bool GetFloatToken(float* pValue);
+
+    // Reports a data error in this file: "name, Line N: ", then message.
+    void ReportError(const std::string& message);
+
+    // Starts writing s_root + name: "// " and the bare file name, then, for a
+    // versioned file, "// File version follows on next line.", the version
+    // and an empty line.  False when the file cannot be created.
+    bool OpenWrite(const std::string& name, int version = CURRENT_VERSION, bool binary = false);
+
+    // Each returns false, writing nothing, when no output file is open, and
+    // false when the bytes could not be written.
+    // Text mode: one line each.  Binary mode: Write puts the bytes and a zero
+    // byte, WriteComment writes nothing, the numbers are four bytes.
+    bool Write(const std::string& line);
+    bool WriteComment(const std::string& line);
+    bool WriteInteger(int value);
+    bool WriteFloat(float value); // text: "%g", six significant digits
+
+    // Ends writing: checks that every write succeeded, flushes and closes the
+    // temporary file, and renames it over the target.  On failure the target
+    // is left as it was, the reason is reported and the result is false.
+    bool Commit();
+
+private:
+    File(const File&);
+    File& operator=(const File&);
+
+    bool WriteBytes(const void* pBytes, std::size_t n);
+    void DiscardOutput();
+
+    int m_version;
+    bool m_isBinary;
+    SharedPtr<FileImpl> m_pImpl;
+    std::FILE* m_pOut;
+    bool m_isEof;
+    int m_lineNumber;
+    std::string m_name;
+    bool m_hasVersion;
+    std::string m_tokenLine;
+    Tokeniser m_tokeniser;
+
+    // The writer's temporary file and its target, and whether a write failed.
+    std::string m_tempPath;
+    std::string m_targetPath;
+    bool m_writeFailed;
+};
+
+} // namespace Trevalder
+
+#endif

@@ -1,0 +1,356 @@
+#include "foundation/File.h"
+#include "support/FileRoot.h"
+#include "support/ReportCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+using namespace Trevalder;
+
+namespace
+{
+class FileTest : public FileRootTest
+{
+protected:
+    // Every data line of the file, as GetDataLine hands them out.
+    std::vector<std::string> DataLines(File* pFile)
+    {
+        std::vector<std::string> lines;
+        std::string line;
+        while (pFile->GetDataLine(&line))
+        {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // The names in the temporary folder, to find left-over temporary files.
+    std::vector<std::string> FolderNames()
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path()))
+        {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+};
+} // namespace
+
+TEST_F(FileTest, DataLinesSkipCommentsAndBlanksAndAreTrimmed)
+{
+    m_dir.Write("d.txt", "// header\n"
+                         "\n"
+                         "   // indented comment\n"
+                         "\t// a tab makes this data\n"
+                         "  Hello  World  \n"
+                         "    \n"
+                         "/\n"
+                         "value // not a comment after data\r\n"
+                         "last without line end");
+    File f(false, false);
+    ASSERT_TRUE(f.OpenRead("d.txt"));
+    EXPECT_EQ(File::NO_VERSION, f.GetVersion());
+    std::vector<std::string> expected = {"\t// a tab makes this data", "Hello  World", "/",
+                                         "value // not a comment after data", "last without line end"};
+    EXPECT_EQ(expected, DataLines(&f));
+    EXPECT_EQ(9, f.GetLineNumber());
+    std::string line;
+    EXPECT_FALSE(f.GetDataLine(&line));
+}
+
+TEST_F(FileTest, VersionIsTheFirstDataLine)
+{
+    m_dir.Write("v.txt", "// comment\n// File version follows on next line.\n5\n\nnext\n");
+    m_dir.Write("g.cfg", "glue y\nsecond\n");
+    File versioned;
+    EXPECT_EQ(-1, versioned.GetVersion());
+    ASSERT_TRUE(versioned.OpenRead("v.txt"));
+    EXPECT_EQ(5, versioned.GetVersion());
+    std::string line;
+    ASSERT_TRUE(versioned.GetDataLine(&line));
+    EXPECT_EQ("next", line);
+
+    // A first data line that is no number still becomes the version, and is
+    // spent.
+    File lossy;
+    ASSERT_TRUE(lossy.OpenRead("g.cfg"));
+    EXPECT_EQ(0, lossy.GetVersion());
+    ASSERT_TRUE(lossy.GetDataLine(&line));
+    EXPECT_EQ("second", line);
+}
+
+TEST_F(FileTest, VersionedFileWithoutDataFailsWithItsNameAndLine)
+{
+    m_dir.Write("empty.txt", "// only\n\n   \n// comments\n");
+    ReportCapture capture;
+    File f;
+    EXPECT_FALSE(f.OpenRead("empty.txt"));
+    std::vector<std::string> expected = {"empty.txt, Line 4: ", "Unexpected end of file, wanted integer."};
+    EXPECT_EQ(expected, capture.Lines());
+
+    File plain(false);
+    ASSERT_TRUE(plain.OpenRead("empty.txt"));
+    std::string line;
+    EXPECT_FALSE(plain.GetDataLine(&line));
+}
+
+TEST_F(FileTest, MissingFileFailsQuietlyAndStaysAtTheEnd)
+{
+    ReportCapture capture;
+    File f(false);
+    EXPECT_FALSE(f.OpenRead("nothing.txt"));
+    EXPECT_TRUE(capture.Lines().empty());
+    std::string line;
+    EXPECT_FALSE(f.GetLine(&line));
+    unsigned char byte;
+    EXPECT_EQ(0u, f.GetBinary(1, &byte));
+}
+
+TEST_F(FileTest, NumbersInTextMode)
+{
+    m_dir.Write("n.txt", "7 // seven\nseven\n3.5e2\n  -2.25  \n");
+    ReportCapture capture;
+    File f(false);
+    ASSERT_TRUE(f.OpenRead("n.txt"));
+    int i = -1;
+    float x = -1;
+    ASSERT_TRUE(f.GetInteger(&i));
+    EXPECT_EQ(7, i);
+    ASSERT_TRUE(f.GetInteger(&i));
+    EXPECT_EQ(0, i);
+    ASSERT_TRUE(f.GetFloat(&x));
+    EXPECT_FLOAT_EQ(350.0f, x);
+    ASSERT_TRUE(f.GetFloat(&x));
+    EXPECT_FLOAT_EQ(-2.25f, x);
+    EXPECT_TRUE(capture.Lines().empty());
+
+    // At the end GetFloat is silent, GetInteger reports; neither writes.
+    x = 9;
+    EXPECT_FALSE(f.GetFloat(&x));
+    EXPECT_EQ(9.0f, x);
+    EXPECT_TRUE(capture.Lines().empty());
+    i = 9;
+    EXPECT_FALSE(f.GetInteger(&i));
+    EXPECT_EQ(9, i);
+    std::vector<std::string> expected = {"n.txt, Line 4: ", "Unexpected end of file, wanted integer."};
+    EXPECT_EQ(expected, capture.Lines());
+}
+
+TEST_F(FileTest, ErrorReportNamesTheFileAndPhysicalLine)
+{
+    std::string text;
+    for (int i = 1; i <= 11; ++i)
+    {
+        text += (i % 3 == 0) ? "// comment\n" : "1\n";
+    }
+    text += "bad\n";
+    m_dir.Write("player.txt", text);
+    File f(false);
+    ASSERT_TRUE(f.OpenRead("player.txt"));
+    std::string line;
+    do
+    {
+        ASSERT_TRUE(f.GetDataLine(&line));
+    } while (line != "bad");
+    ReportCapture capture;
+    f.ReportError("Expected something else.");
+    std::vector<std::string> expected = {"player.txt, Line 12: ", "Expected something else."};
+    EXPECT_EQ(expected, capture.Lines());
+}
+
+TEST_F(FileTest, VeryLongLinesAreReadWhole)
+{
+    std::string longLine(5000, 'x');
+    m_dir.Write("long.txt", longLine + "\r\nafter\n");
+    File f(false);
+    ASSERT_TRUE(f.OpenRead("long.txt"));
+    std::string line;
+    ASSERT_TRUE(f.GetDataLine(&line));
+    EXPECT_EQ(longLine, line);
+    ASSERT_TRUE(f.GetDataLine(&line));
+    EXPECT_EQ("after", line);
+    EXPECT_EQ(2, f.GetLineNumber());
+}
+
+TEST_F(FileTest, TokenReaders)
+{
+    m_dir.Write("t.txt", "// tokens\nsize 3  name: box\n  1.5\nend\n");
+    File f(false);
+    ASSERT_TRUE(f.OpenRead("t.txt"));
+    std::string token;
+    int size = 0;
+    float scale = 0;
+    ASSERT_TRUE(f.FindToken("size"));
+    ASSERT_TRUE(f.GetIntToken(&size));
+    EXPECT_EQ(3, size);
+    ASSERT_TRUE(f.GetToken(&token));
+    EXPECT_EQ("name:", token);
+    ASSERT_TRUE(f.GetToken(&token));
+    EXPECT_EQ("box", token);
+    ASSERT_TRUE(f.GetFloatToken(&scale));
+    EXPECT_FLOAT_EQ(1.5f, scale);
+    EXPECT_FALSE(f.FindToken("missing"));
+    EXPECT_FALSE(f.GetToken(&token));
+}
+
+TEST_F(FileTest, BinaryReadsStopAtTheEnd)
+{
+    m_dir.Write("b.bin", std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a", 10));
+    File f(false);
+    ASSERT_TRUE(f.OpenRead("b.bin", File::BINARY));
+    unsigned char bytes[14];
+    EXPECT_EQ(10u, f.GetBinary(14, bytes));
+    EXPECT_EQ(0u, f.GetBinary(14, bytes));
+    f.BinarySeek(8);
+    EXPECT_EQ(2u, f.GetBinary(14, bytes));
+    EXPECT_EQ(9, bytes[0]);
+
+    // A binary number needs all four of its bytes.
+    f.BinarySeek(7);
+    int value = -5;
+    EXPECT_FALSE(f.GetInteger(&value));
+    EXPECT_EQ(-5, value);
+    f.BinarySeek(6);
+    float x = -5;
+    EXPECT_TRUE(f.GetFloat(&x));
+    f.BinarySeek(7);
+    EXPECT_FALSE(f.GetFloat(&x));
+}
+
+TEST_F(FileTest, WriteGivesTheHeaderAndOneValuePerLine)
+{
+    std::filesystem::create_directories(m_dir.Path() + "sub");
+    {
+        File f;
+        ASSERT_TRUE(f.OpenWrite("sub/gs.cfg", File::CURRENT_VERSION, false));
+        EXPECT_TRUE(f.Write("key value"));
+        EXPECT_TRUE(f.WriteInteger(-3));
+        EXPECT_TRUE(f.WriteFloat(0.1f));
+        EXPECT_TRUE(f.WriteFloat(1000000.0f));
+        EXPECT_TRUE(f.WriteFloat(1e-05f));
+        EXPECT_TRUE(f.WriteComment("// done"));
+        EXPECT_EQ(10, f.GetLineNumber());
+        EXPECT_TRUE(f.Commit());
+        EXPECT_FALSE(f.Write("after commit"));
+    }
+    EXPECT_EQ("// gs.cfg\n// File version follows on next line.\n11\n\n"
+              "key value\n-3\n0.1\n1e+06\n1e-05\n// done\n",
+              m_dir.Read("sub/gs.cfg"));
+
+    File unversioned(false);
+    EXPECT_FALSE(unversioned.Write("nothing open"));
+    EXPECT_FALSE(unversioned.WriteInteger(1));
+    EXPECT_FALSE(unversioned.Commit());
+}
+
+TEST_F(FileTest, DestructorCommitsAndNewFilesGetTheUsualMode)
+{
+    {
+        File f(false);
+        ASSERT_TRUE(f.OpenWrite("plain.txt", 3, false));
+        f.Write("x");
+    }
+    EXPECT_EQ("// plain.txt\nx\n", m_dir.Read("plain.txt"));
+    mode_t mask = umask(0);
+    umask(mask);
+    auto perms = std::filesystem::status(m_dir.Path() + "plain.txt").permissions();
+    EXPECT_EQ(static_cast<unsigned>(0664 & ~mask), static_cast<unsigned>(perms) & 0777u);
+    std::vector<std::string> expected = {"plain.txt"};
+    EXPECT_EQ(expected, FolderNames());
+}
+
+TEST_F(FileTest, BinaryLinesAreZeroTerminated)
+{
+    {
+        File f(false);
+        ASSERT_TRUE(f.OpenWrite("b.dat", 0, File::BINARY));
+        EXPECT_TRUE(f.WriteComment("// not written in binary"));
+        EXPECT_TRUE(f.Write("ab"));
+        EXPECT_TRUE(f.WriteInteger(0x01020304));
+        EXPECT_TRUE(f.Write(""));
+    }
+    std::string bytes = m_dir.Read("b.dat");
+    ASSERT_EQ(8u, bytes.size());
+    EXPECT_EQ(std::string("ab\0", 3), bytes.substr(0, 3));
+
+    File f(false);
+    ASSERT_TRUE(f.OpenRead("b.dat", File::BINARY));
+    std::string line;
+    ASSERT_TRUE(f.GetLine(&line));
+    EXPECT_EQ("ab", line);
+    int value = 0;
+    ASSERT_TRUE(f.GetInteger(&value));
+    EXPECT_EQ(0x01020304, value);
+    ASSERT_TRUE(f.GetLine(&line));
+    EXPECT_EQ("", line);
+    EXPECT_FALSE(f.GetLine(&line));
+    ReportCapture capture;
+    f.ReportError("bad");
+    EXPECT_EQ("b.dat, Line 0: ", capture.Lines()[0]);
+}
+
+TEST_F(FileTest, SetRootAddsTheSeparatorOnce)
+{
+    File::SetRoot("/data", "/");
+    EXPECT_EQ("/data/", File::s_root);
+    File::SetRoot("/data/", "/");
+    EXPECT_EQ("/data/", File::s_root);
+    File::SetRoot("", "/");
+    EXPECT_EQ("", File::s_root);
+    File::SetRoot("/data/", "//");
+    EXPECT_EQ("/data///", File::s_root);
+}
+
+// A failed save leaves the old file exactly as it was and says why.
+TEST_F(FileTest, FailedSaveKeepsTheOldFile)
+{
+    m_dir.Write("keep.cfg", "old contents\n");
+    ReportCapture capture;
+
+    // A write that the system refuses: the file size limit stops it.
+    struct rlimit saved;
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+    bool committed = true;
+    {
+        File f;
+        EXPECT_TRUE(f.OpenWrite("keep.cfg", File::CURRENT_VERSION, false));
+        f.Write(std::string(200, 'z'));
+        committed = f.Commit();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(committed);
+    EXPECT_EQ("old contents\n", m_dir.Read("keep.cfg"));
+    ASSERT_EQ(2u, capture.Lines().size());
+    EXPECT_EQ("keep.cfg, Line 5: ", capture.Lines()[0]);
+    EXPECT_TRUE(capture.Lines()[1].find("Couldn't save") == 0) << capture.Lines()[1];
+    EXPECT_TRUE(capture.Lines()[1].find("old file is kept") != std::string::npos);
+    std::vector<std::string> expected = {"keep.cfg"};
+    EXPECT_EQ(expected, FolderNames());
+
+    // The rename itself can fail too (here the target is a folder).
+    std::filesystem::create_directories(m_dir.Path() + "taken");
+    capture.Clear();
+    {
+        File f(false);
+        ASSERT_TRUE(f.OpenWrite("taken", 0, false));
+        EXPECT_FALSE(f.Commit());
+    }
+    EXPECT_EQ(2u, capture.Lines().size());
+    EXPECT_TRUE(std::filesystem::is_directory(m_dir.Path() + "taken"));
+    EXPECT_EQ(2u, FolderNames().size());
+
+    // A folder that does not exist cannot be written to at all.
+    File f(false);
+    EXPECT_FALSE(f.OpenWrite("no/such/folder.cfg", 0, false));
+    EXPECT_FALSE(f.Write("x"));
+}
