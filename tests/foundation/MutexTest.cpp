@@ -1,0 +1,87 @@
+#include "foundation/Mutex.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace Trevalder;
+
+namespace
+{
+void SpinFor(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+} // namespace
+
+TEST(Mutex, OwnerMayLockAgainAndHoldsItUntilTheLastUnlock)
+{
+    Mutex mutex;
+    mutex.Lock();
+    mutex.Lock();
+    mutex.Unlock();
+
+    std::atomic<bool> taken(false);
+    std::thread other([&] {
+        mutex.Lock();
+        taken = true;
+        mutex.Unlock();
+    });
+    SpinFor(50);
+    EXPECT_FALSE(taken) << "another thread took a lock still held once";
+    mutex.Unlock();
+    other.join();
+    EXPECT_TRUE(taken);
+
+    // Free again: this thread takes it at once.
+    mutex.Lock();
+    mutex.Unlock();
+}
+
+TEST(Mutex, UnlockByAThreadThatDoesNotHoldItDoesNothing)
+{
+    Mutex mutex;
+    mutex.Lock();
+    std::thread intruder([&] { mutex.Unlock(); });
+    intruder.join();
+
+    std::atomic<bool> taken(false);
+    std::thread other([&] {
+        mutex.Lock();
+        taken = true;
+        mutex.Unlock();
+    });
+    SpinFor(50);
+    EXPECT_FALSE(taken);
+    mutex.Unlock();
+    other.join();
+    EXPECT_TRUE(taken);
+}
+
+// Many threads counting under the lock lose no update.
+TEST(Mutex, SerialisesThreads)
+{
+    Mutex mutex;
+    int counter = 0;
+    std::thread threads[4];
+    for (std::thread& t : threads)
+    {
+        t = std::thread([&] {
+            for (int i = 0; i < 10000; ++i)
+            {
+                mutex.Lock();
+                mutex.Lock();
+                ++counter;
+                mutex.Unlock();
+                mutex.Unlock();
+            }
+        });
+    }
+    for (std::thread& t : threads)
+    {
+        t.join();
+    }
+    EXPECT_EQ(40000, counter);
+}
