@@ -1,7 +1,9 @@
 #include "foundation/Orientation.h"
 
+#include "foundation/File.h"
 #include "foundation/Geometry.h"
 #include "foundation/Matrix.h"
+#include "foundation/Records.h"
 
 #include <GL/gl.h>
 #include <cmath>
@@ -27,6 +29,16 @@ bool Near(float a, float b)
 }
 
 } // namespace
+
+bool Orientation::Load(File* pFile)
+{
+    float* const targets[] = {&x, &y, &z, &xRot, &yRot, &zRot};
+    const char* const messages[] = {
+        "Expected orientation X.",          "Expected orientation Y.",          "Expected orientation Z.",
+        "Expected orientation X rotation.", "Expected orientation Y rotation.", "Expected orientation Z rotation.",
+    };
+    return LoadFloats(pFile, targets, messages, 6);
+}
 
 void Orientation::Draw() const
 {

@@ -1,7 +1,9 @@
 #include "foundation/SceneVertex.h"
 
+#include "foundation/File.h"
 #include "foundation/Geometry.h"
 #include "foundation/Matrix.h"
+#include "foundation/Records.h"
 
 #include <GL/gl.h>
 
@@ -19,6 +21,22 @@ SceneVertex::SceneVertex(float x, float y, float z) : SceneVertex(VertexBase(x, 
 SceneVertex::SceneVertex(const VertexBase& relative)
     : VertexBase(relative), m_absolute{0, 0, 0}, m_normal{0, 0, 0}
 {
+}
+
+bool SceneVertex::Load(File* pFile)
+{
+    float* const targets[] = {&x, &y, &z};
+    const char* const messages[] = {"Expected vertex X.", "Expected vertex Y.", "Expected vertex Z."};
+    return LoadFloats(pFile, targets, messages, 3);
+}
+
+bool SceneVertex::Save(File* pFile) const
+{
+    bool ok = pFile->WriteComment("// x, y, z");
+    ok = pFile->WriteFloat(x) && ok;
+    ok = pFile->WriteFloat(y) && ok;
+    ok = pFile->WriteFloat(z) && ok;
+    return ok;
 }
 
 void SceneVertex::DrawVertex() const

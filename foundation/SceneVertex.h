@@ -24,7 +24,8 @@ public:
     // On a missing value reports "Expected vertex X." (Y, Z) and returns
     // false; coordinates read before it stay.
     bool Load(File* pFile);
-    // Writes "// x, y, z" and the three coordinates of the relative position.
+    // Writes "// x, y, z" and the three coordinates of the relative position;
+    // false when a line could not be written.
     bool Save(File* pFile) const;
 
     // glNormal with the normal, then glVertex with the relative position.

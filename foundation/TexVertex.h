@@ -16,7 +16,8 @@ public:
     // Reads the record (s, t lines).  On a missing value reports
     // "Expected vertex S." (T) and returns false; s stays if it was read.
     bool Load(File* pFile);
-    // Writes "// Texture (s, t)" and the two values.
+    // Writes "// Texture (s, t)" and the two values; false when a line could
+    // not be written.
     bool Save(File* pFile) const;
 
     // glTexCoord with (s, t).

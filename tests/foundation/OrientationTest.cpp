@@ -1,9 +1,14 @@
 #include "foundation/Orientation.h"
 
+#include "foundation/File.h"
 #include "foundation/Matrix.h"
+#include "support/FileRoot.h"
 #include "support/GlContext.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace Trevalder;
 
@@ -133,4 +138,47 @@ TEST(Orientation, DrawReverseRotatesThenTranslates)
     // Turned by -90 about y: the translation (1, 2, 3) ends at (-3, 2, 1).
     EXPECT_EQ(VertexBase(-3, 2, 1), VertexBase() * gl);
     EXPECT_EQ(VertexBase(-3, 2, 2), VertexBase(1, 0, 0) * gl);
+}
+
+namespace
+{
+class OrientationRecord : public FileRootTest
+{
+};
+} // namespace
+
+TEST_F(OrientationRecord, LoadsSixValuesAsTheyStand)
+{
+    m_dir.Write("o.txt", "// an orientation\n1\n1\n-2\n3.5\n0\n450\n// turns are kept\n-720\n");
+    File in;
+    ASSERT_TRUE(in.OpenRead("o.txt"));
+    Orientation o;
+    ASSERT_TRUE(o.Load(&in));
+    EXPECT_EQ(Make(1, -2, 3.5f, 0, 450, -720), o);
+}
+
+TEST_F(OrientationRecord, AMissingValueIsNamed)
+{
+    const char* const messages[] = {
+        "Expected orientation X.",          "Expected orientation Y.",          "Expected orientation Z.",
+        "Expected orientation X rotation.", "Expected orientation Y rotation.", "Expected orientation Z rotation.",
+    };
+    std::string data = "1\n";
+    for (int present = 0; present < 6; ++present)
+    {
+        m_dir.Write("short.txt", data);
+        File in;
+        ASSERT_TRUE(in.OpenRead("short.txt"));
+        Orientation o = Make(9, 9, 9, 9, 9, 9);
+        ReportCapture capture;
+        EXPECT_FALSE(o.Load(&in));
+        EXPECT_TRUE(capture.Has(messages[present])) << messages[present];
+        // Values read before the gap stay.
+        const float values[6] = {o.x, o.y, o.z, o.xRot, o.yRot, o.zRot};
+        for (int i = 0; i < 6; ++i)
+        {
+            EXPECT_EQ(i < present ? static_cast<float>(i + 1) : 9.0f, values[i]) << present << " " << i;
+        }
+        data += std::to_string(present + 1) + "\n";
+    }
 }

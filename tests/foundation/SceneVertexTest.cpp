@@ -1,7 +1,10 @@
 #include "foundation/SceneVertex.h"
 
 #include "foundation/Angle.h"
+#include "foundation/File.h"
 #include "foundation/Matrix.h"
+#include "support/FileRoot.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,4 +51,54 @@ TEST(SceneVertex, AbsoluteAndRelativeCoordinatesGoThroughTheMatrix)
     v.SetRelative(7, 8, 9);
     EXPECT_FALSE(v.CalcRelativeCoord(flat));
     EXPECT_EQ(VertexBase(7, 8, 9), v.GetRelative());
+}
+
+namespace
+{
+class SceneVertexRecord : public FileRootTest
+{
+};
+} // namespace
+
+TEST_F(SceneVertexRecord, LoadsWhatSaveWrote)
+{
+    {
+        File out;
+        ASSERT_TRUE(out.OpenWrite("vertex.txt", 1));
+        EXPECT_TRUE(SceneVertex(1.5f, -2, 1e-05f).Save(&out));
+        ASSERT_TRUE(out.Commit());
+    }
+    EXPECT_NE(std::string::npos, m_dir.Read("vertex.txt").find("\n// x, y, z\n1.5\n-2\n1e-05\n"));
+
+    File in;
+    ASSERT_TRUE(in.OpenRead("vertex.txt"));
+    SceneVertex v;
+    ASSERT_TRUE(v.Load(&in));
+    EXPECT_EQ(VertexBase(1.5f, -2, 1e-05f), v);
+}
+
+TEST_F(SceneVertexRecord, AMissingCoordinateIsNamed)
+{
+    struct Case
+    {
+        const char* data;
+        const char* message;
+        VertexBase kept;
+    };
+    const Case cases[] = {
+        {"1\n", "Expected vertex X.", VertexBase(9, 9, 9)},
+        {"1\n4\n", "Expected vertex Y.", VertexBase(4, 9, 9)},
+        {"1\n4\n// only two\n5\n", "Expected vertex Z.", VertexBase(4, 5, 9)},
+    };
+    for (const Case& c : cases)
+    {
+        m_dir.Write("short.txt", c.data);
+        File in;
+        ASSERT_TRUE(in.OpenRead("short.txt"));
+        SceneVertex v(9, 9, 9);
+        ReportCapture capture;
+        EXPECT_FALSE(v.Load(&in));
+        EXPECT_TRUE(capture.Has(c.message)) << c.message;
+        EXPECT_EQ(c.kept, v) << c.message;
+    }
 }
