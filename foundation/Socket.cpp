@@ -132,40 +132,60 @@ int Socket::WriteData(const char* pData, int n)
     return total;
 }
 
-bool Socket::GetInteger(int* pValue)
+namespace
+{
+
+// One four-byte value, most significant byte first.
+bool ReadWord(Socket* pSocket, std::uint32_t* pWord)
 {
     char bytes[4];
-    if (ReadData(bytes, 4) != 4)
+    if (pSocket->ReadData(bytes, 4) != 4)
     {
         return false;
     }
-    *pValue = SameBits<int>(GetBigEndian(bytes));
+    *pWord = GetBigEndian(bytes);
+    return true;
+}
+
+bool WriteWord(Socket* pSocket, std::uint32_t word)
+{
+    char bytes[4];
+    PutBigEndian(word, bytes);
+    return pSocket->WriteData(bytes, 4) == 4;
+}
+
+} // namespace
+
+bool Socket::GetInteger(int* pValue)
+{
+    std::uint32_t word;
+    if (!ReadWord(this, &word))
+    {
+        return false;
+    }
+    *pValue = SameBits<int>(word);
     return true;
 }
 
 bool Socket::WriteInteger(int value)
 {
-    char bytes[4];
-    PutBigEndian(SameBits<std::uint32_t>(value), bytes);
-    return WriteData(bytes, 4) == 4;
+    return WriteWord(this, SameBits<std::uint32_t>(value));
 }
 
 bool Socket::GetFloat(float* pValue)
 {
-    char bytes[4];
-    if (ReadData(bytes, 4) != 4)
+    std::uint32_t word;
+    if (!ReadWord(this, &word))
     {
         return false;
     }
-    *pValue = SameBits<float>(GetBigEndian(bytes));
+    *pValue = SameBits<float>(word);
     return true;
 }
 
 bool Socket::WriteFloat(float value)
 {
-    char bytes[4];
-    PutBigEndian(SameBits<std::uint32_t>(value), bytes);
-    return WriteData(bytes, 4) == 4;
+    return WriteWord(this, SameBits<std::uint32_t>(value));
 }
 
 bool Socket::GetString(std::string* pValue)

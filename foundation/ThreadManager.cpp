@@ -93,9 +93,9 @@ void ThreadManager::StartThread(Thread* pThread)
     // thread, which takes the lock to remove itself, always finds its entry
     // and its stored id.
     Guard guard;
-    if (pThread->m_running)
+    if (pThread->m_running || s_closed)
     {
-        return; // started already and not done yet
+        return; // started already and not done yet, or the program is ending
     }
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);

@@ -10,9 +10,21 @@ using namespace Trevalder;
 
 namespace
 {
-void SpinFor(int milliseconds)
+// Called while this thread holds the mutex once: another thread asking for it
+// must wait until this thread lets go.  True when it did.
+bool OtherThreadWaitsForTheLastUnlock(Mutex& mutex)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    std::atomic<bool> taken(false);
+    std::thread other([&] {
+        mutex.Lock();
+        taken = true;
+        mutex.Unlock();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    bool waited = !taken;
+    mutex.Unlock();
+    other.join();
+    return waited && taken;
 }
 } // namespace
 
@@ -22,18 +34,7 @@ TEST(Mutex, OwnerMayLockAgainAndHoldsItUntilTheLastUnlock)
     mutex.Lock();
     mutex.Lock();
     mutex.Unlock();
-
-    std::atomic<bool> taken(false);
-    std::thread other([&] {
-        mutex.Lock();
-        taken = true;
-        mutex.Unlock();
-    });
-    SpinFor(50);
-    EXPECT_FALSE(taken) << "another thread took a lock still held once";
-    mutex.Unlock();
-    other.join();
-    EXPECT_TRUE(taken);
+    EXPECT_TRUE(OtherThreadWaitsForTheLastUnlock(mutex)) << "another thread took a lock still held once";
 
     // Free again: this thread takes it at once.
     mutex.Lock();
@@ -46,18 +47,7 @@ TEST(Mutex, UnlockByAThreadThatDoesNotHoldItDoesNothing)
     mutex.Lock();
     std::thread intruder([&] { mutex.Unlock(); });
     intruder.join();
-
-    std::atomic<bool> taken(false);
-    std::thread other([&] {
-        mutex.Lock();
-        taken = true;
-        mutex.Unlock();
-    });
-    SpinFor(50);
-    EXPECT_FALSE(taken);
-    mutex.Unlock();
-    other.join();
-    EXPECT_TRUE(taken);
+    EXPECT_TRUE(OtherThreadWaitsForTheLastUnlock(mutex));
 }
 
 // Many threads counting under the lock lose no update.
