@@ -1,0 +1,45 @@
+// Writes uncompressed 24-bit BMP files for the data-set tools.
+//
+// The picture is handed over top row first (the way one draws it), three
+// bytes per pixel in red, green, blue order; the file gets the usual
+// bottom-up rows in blue, green, red order, each padded to 4 bytes, behind
+// the standard 54-byte header, which is what the game's BMP reader expects.
+#ifndef TREVALDER_TOOLS_BMP_WRITER_H
+#define TREVALDER_TOOLS_BMP_WRITER_H
+
+#include <string>
+#include <vector>
+
+namespace Trevalder
+{
+
+struct RgbImage
+{
+    RgbImage(int w, int h) : width(w), height(h), rgb(static_cast<size_t>(w) * h * 3, 0) {}
+
+    void Set(int x, int y, unsigned char r, unsigned char g, unsigned char b)
+    {
+        size_t i = (static_cast<size_t>(y) * width + x) * 3;
+        rgb[i] = r;
+        rgb[i + 1] = g;
+        rgb[i + 2] = b;
+    }
+    void Fill(unsigned char r, unsigned char g, unsigned char b)
+    {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                Set(x, y, r, g, b);
+    }
+
+    int width;
+    int height;
+    std::vector<unsigned char> rgb; // top row first, R G B per pixel
+};
+
+// Writes the image to path; false (with a line on standard error) when the
+// file cannot be written whole.
+bool WriteBmp24(const std::string& path, const RgbImage& image);
+
+} // namespace Trevalder
+
+#endif
