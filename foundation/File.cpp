@@ -141,17 +141,24 @@ bool File::GetDataLine(std::string* pLine)
     return true;
 }
 
+template <class T>
+bool File::GetBinaryValue(T* pValue)
+{
+    // A number needs all of its bytes; a short read leaves the value alone.
+    T value;
+    if (GetBinary(sizeof(value), reinterpret_cast<unsigned char*>(&value)) != sizeof(value))
+    {
+        return false;
+    }
+    *pValue = value;
+    return true;
+}
+
 bool File::GetInteger(int* pValue)
 {
     if (m_isBinary)
     {
-        int value;
-        if (GetBinary(sizeof(value), reinterpret_cast<unsigned char*>(&value)) != sizeof(value))
-        {
-            return false;
-        }
-        *pValue = value;
-        return true;
+        return GetBinaryValue(pValue);
     }
     std::string line;
     if (!GetDataLine(&line))
@@ -167,13 +174,7 @@ bool File::GetFloat(float* pValue)
 {
     if (m_isBinary)
     {
-        float value;
-        if (GetBinary(sizeof(value), reinterpret_cast<unsigned char*>(&value)) != sizeof(value))
-        {
-            return false;
-        }
-        *pValue = value;
-        return true;
+        return GetBinaryValue(pValue);
     }
     std::string line;
     if (!GetDataLine(&line))

@@ -129,6 +129,7 @@ private:
     File(const File&);
     File& operator=(const File&);
 
+    template <class T> bool GetBinaryValue(T* pValue);
     bool WriteBytes(const void* pBytes, std::size_t n);
     void DiscardOutput();
 

@@ -145,18 +145,7 @@ TEST_F(BmpTest, BadFilesGiveOneReportAndNull)
 TEST_F(BmpTest, ReadsFromTheArchiveWhenItIsOpen)
 {
     std::string pixels = Pattern(24);
-    m_dir.Write("src/Tex/Crate.BMP", MakeBmp({4, 2, 24, 0, 54}, pixels));
-    m_dir.Write("src/after.txt", "not pixels");
-    {
-        std::string here = std::filesystem::current_path().string();
-        std::filesystem::current_path(m_dir.Path() + "src");
-        GlueFile writer;
-        ASSERT_TRUE(writer.CreateGlueFile(m_dir.Path() + "data.glue"));
-        ASSERT_TRUE(writer.AddItem("Tex/Crate.BMP"));
-        ASSERT_TRUE(writer.AddItem("after.txt"));
-        ASSERT_TRUE(writer.Close());
-        std::filesystem::current_path(here);
-    }
+    PackArchive({{"Tex/Crate.BMP", MakeBmp({4, 2, 24, 0, 54}, pixels)}, {"after.txt", "not pixels"}});
     ASSERT_TRUE(FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem));
     unsigned width = 0;
     unsigned height = 0;

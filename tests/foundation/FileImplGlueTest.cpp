@@ -21,34 +21,9 @@ class FileImplGlueTest : public FileRootTest, public ::testing::WithParamInterfa
 protected:
     void OpenArchive(const std::vector<std::pair<std::string, std::string> >& items)
     {
-        // Items are written and packed from inside the temporary folder.
-        GlueFile writer;
-        ASSERT_TRUE(writer.CreateGlueFile(m_dir.Path() + "data.glue"));
-        for (const auto& item : items)
-        {
-            m_dir.Write("src/" + item.first, item.second);
-        }
-        std::string here = std::filesystem::current_path().string();
-        std::filesystem::current_path(m_dir.Path() + "src");
-        for (const auto& item : items)
-        {
-            EXPECT_TRUE(writer.AddItem(item.first));
-        }
-        std::filesystem::current_path(here);
-        ASSERT_TRUE(writer.Close());
+        PackArchive(items);
         GlueFile* pArchive = GetParam() ? new GlueFileMem : new GlueFile;
         ASSERT_TRUE(FileImplGlue::OpenGlueFile("data.glue", pArchive));
-    }
-
-    std::vector<std::string> DataLines(File* pFile)
-    {
-        std::vector<std::string> lines;
-        std::string line;
-        while (pFile->GetDataLine(&line))
-        {
-            lines.push_back(line);
-        }
-        return lines;
     }
 };
 } // namespace
@@ -60,7 +35,7 @@ TEST_P(FileImplGlueTest, TextItemsEndAtTheirOwnEnd)
                  {"last.txt", "last line"}});
     File first(false);
     ASSERT_TRUE(first.OpenRead("FIRST.TXT"));
-    EXPECT_EQ((std::vector<std::string>{"line1", "two", "no end"}), DataLines(&first));
+    EXPECT_EQ((std::vector<std::string>{"line1", "two", "no end"}), ReadDataLines(&first));
     std::string line;
     EXPECT_FALSE(first.GetLine(&line));
     EXPECT_EQ(4, first.GetLineNumber());
@@ -68,12 +43,12 @@ TEST_P(FileImplGlueTest, TextItemsEndAtTheirOwnEnd)
     File menu;
     ASSERT_TRUE(menu.OpenRead("menus/main.txt"));
     EXPECT_EQ(5, menu.GetVersion());
-    EXPECT_EQ((std::vector<std::string>{"menu"}), DataLines(&menu));
+    EXPECT_EQ((std::vector<std::string>{"menu"}), ReadDataLines(&menu));
 
     // The archive's last item ends where the archive's table begins.
     File last(false);
     ASSERT_TRUE(last.OpenRead("last.txt"));
-    EXPECT_EQ((std::vector<std::string>{"last line"}), DataLines(&last));
+    EXPECT_EQ((std::vector<std::string>{"last line"}), ReadDataLines(&last));
     int number = 0;
     ReportCapture capture;
     EXPECT_FALSE(last.GetInteger(&number));
@@ -86,7 +61,7 @@ TEST_P(FileImplGlueTest, TextItemsEndAtTheirOwnEnd)
     EXPECT_FALSE(stripped.OpenRead("main.txt"));
     File plain(false, false);
     ASSERT_TRUE(plain.OpenRead("main.txt"));
-    EXPECT_EQ((std::vector<std::string>{"plain"}), DataLines(&plain));
+    EXPECT_EQ((std::vector<std::string>{"plain"}), ReadDataLines(&plain));
 }
 
 TEST_P(FileImplGlueTest, BinaryReadsAreCappedAtTheItem)
@@ -134,9 +109,9 @@ TEST_P(FileImplGlueTest, NestedFileLeavesTheOuterPlaceAlone)
     {
         File inner(false);
         ASSERT_TRUE(inner.OpenRead("inner.txt"));
-        EXPECT_EQ((std::vector<std::string>{"x", "y"}), DataLines(&inner));
+        EXPECT_EQ((std::vector<std::string>{"x", "y"}), ReadDataLines(&inner));
     }
-    EXPECT_EQ((std::vector<std::string>{"two", "three"}), DataLines(&outer));
+    EXPECT_EQ((std::vector<std::string>{"two", "three"}), ReadDataLines(&outer));
 }
 
 TEST_P(FileImplGlueTest, MissingItemFailsQuietly)

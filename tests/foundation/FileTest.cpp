@@ -15,18 +15,6 @@ namespace
 class FileTest : public FileRootTest
 {
 protected:
-    // Every data line of the file, as GetDataLine hands them out.
-    std::vector<std::string> DataLines(File* pFile)
-    {
-        std::vector<std::string> lines;
-        std::string line;
-        while (pFile->GetDataLine(&line))
-        {
-            lines.push_back(line);
-        }
-        return lines;
-    }
-
     // The names in the temporary folder, to find left-over temporary files.
     std::vector<std::string> FolderNames()
     {
@@ -56,7 +44,7 @@ TEST_F(FileTest, DataLinesSkipCommentsAndBlanksAndAreTrimmed)
     EXPECT_EQ(File::NO_VERSION, f.GetVersion());
     std::vector<std::string> expected = {"\t// a tab makes this data", "Hello  World", "/",
                                          "value // not a comment after data", "last without line end"};
-    EXPECT_EQ(expected, DataLines(&f));
+    EXPECT_EQ(expected, ReadDataLines(&f));
     EXPECT_EQ(9, f.GetLineNumber());
     std::string line;
     EXPECT_FALSE(f.GetDataLine(&line));
