@@ -1,0 +1,262 @@
+// The engine: the one central object of the game, reached through
+// Engine::Instance().
+//
+// It keeps the configuration values, the registry of named engine states and
+// the switching between them (at once, or after a two-second fade to black),
+// the frame clock and the per-frame Draw and Update, the colour stack, the
+// letterbox, timed messages and their routing by recipient id, the registry
+// of game objects by id and by level and room, the player, the special
+// recipients, the saved progress, the key map, sounds and songs, and the
+// scrolling report lines.  Everything runs on the windowing toolkit's main
+// thread.
+//
+// The engine is built during static initialisation (the first state that
+// registers itself builds it), so nothing its constructor builds reads a
+// configuration value, makes a GL call or calls Engine::Instance().
+#ifndef TREVALDER_ENGINE_H
+#define TREVALDER_ENGINE_H
+
+#include "foundation/ReportError.h"
+#include "foundation/SharedPtr.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Trevalder
+{
+
+class Camera;
+class ConfigFile;
+class DayNightSky;
+class Earthquake;
+class EngineState;
+class GameObject;
+class GameState;
+class Keymap;
+class Lensflare;
+class Message;
+class MessageQueue;
+class Player;
+class SoundPlayer;
+class SpecialRecipient;
+class TextWriter;
+
+class Engine
+{
+public:
+    enum ChangeMethod
+    {
+        FADE = 0,
+        IMMEDIATE = 1,
+        IMMEDIATE_INITIALISE = 2
+    };
+
+    typedef std::map<int, SharedPtr<GameObject>> GameObjectMap;
+    typedef std::map<int, SharedPtr<SpecialRecipient>> SpecialRecipientMap;
+
+    static Engine* Instance();
+
+    // Configuration.  A switch is on only when its value is exactly "y".
+    std::string GetConfigValue(const std::string& key) const;
+    float GetConfigFloat(const std::string& key) const;
+    void SetConfigValue(const char* key, const char* value);
+    // Merges a configuration file over the values present; see the source.
+    bool LoadConfigFile(const std::string& name);
+
+    // States.
+    bool RegisterEngineState(const std::string& name, EngineState* pState);
+    SharedPtr<EngineState> GetEngineState(const std::string& name);
+    SharedPtr<EngineState> GetCurrentState() const { return m_pCurrentState; }
+    bool LoadEngineStates();
+    // A name that is not registered is reported and ignored, so the engine is
+    // never left without a current state.
+    void ChangeState(const std::string& name, ChangeMethod method);
+    void ChangeState(SharedPtr<EngineState> pState, ChangeMethod method);
+    bool IsFading() const { return m_fading != 0; }
+    void PushState(const std::string& name);
+    void PopState();
+
+    // Frame.
+    void SetElapsedTime(double seconds);
+    double GetElapsedTime() const { return m_time; }
+    float GetDeltaTime() const { return m_deltaTime; }
+    void Freeze(bool freeze);
+    bool IsFrozen() const { return m_frozen != 0; }
+    void Draw();
+    void Update();
+    void SetViewport(int width, int height);
+    int GetWindowX() const { return m_windowX; }
+    int GetWindowY() const { return m_windowY; }
+    void InitGl();
+    void SetClearColour(float r, float g, float b);
+    void SetLetterbox(bool on);
+    void PushColour(float r, float g, float b, float a);
+    void PushAbsColour(float r, float g, float b, float a);
+    void PopColour();
+    void Fps();
+
+    // Messages.
+    void SendGameMessage(SharedPtr<Message> pMessage);
+    void UpdateMessageQueue();
+    void ProcessMessage(SharedPtr<Message> pMessage);
+    void ClearMessages(int id);
+    void ClearMessageQueue();
+    void ForEachSpecialRecipient(void (SpecialRecipient::*pOperation)());
+    const SpecialRecipientMap& GetSpecialRecipients() const { return m_specialRecipients; }
+
+    // Game objects.
+    Player* GetPlayer();
+    GameObjectMap& GetGameObjects() { return m_gameObjects; }
+    GameObjectMap& GetGameObjects(int levelId, int roomId);
+    SharedPtr<GameObject> GetGameObject(int id);
+    void HoldGameObject(int levelId, int roomId, SharedPtr<GameObject> pObject);
+    void GameObjectChangeRoom(int id, int roomId);
+    void ClearGameObjects();
+
+    // The network client, which no path of the game starts.
+    bool NetworkInit();
+    void NetworkReceiveMessage(SharedPtr<Message> pMessage);
+
+    // Loading.
+    bool LoadFont();
+    bool Load();
+    bool ReLoad();
+    bool LoadMinimum();
+    bool LoadCharacters(const std::string& name);
+
+    // Game flow.
+    void StartGame(const std::string& unused);
+    void GameOver();
+    void LevelCompleted();
+    void FinishCutScene();
+    void PlayCutScene(int);
+    SharedPtr<Camera> GetCamera();
+
+    // Sound.
+    bool PlayWav(const std::string& name, float volume);
+    bool PlaySong(const std::string& name);
+    void StopSong(const std::string& name);
+    void CallbackSongFinished(const std::string& name);
+    void SetSoundPlayer(SharedPtr<SoundPlayer> pPlayer);
+
+    // Text and reports: a report scrolls on screen and goes to standard output.
+    void ReportError(const std::string& message) const;
+    void ClearText();
+    TextWriter* GetTextWriter() { return m_pTextWriter; }
+    void SetTextWriter(TextWriter* pWriter);
+    void SetShowStats(bool on);
+
+    // Maintenance.
+    void Clear();
+    void CleanUp();
+
+    // The pad: each goes to the current state.  The twelve buttons and the
+    // stick are dropped while a fade runs.
+    void Red(bool pressed);
+    void Blue(bool pressed);
+    void Green(bool pressed);
+    void YellowUp(bool pressed);
+    void YellowDown(bool pressed);
+    void YellowLeft(bool pressed);
+    void YellowRight(bool pressed);
+    void Z(bool pressed);
+    void PlusUp(bool pressed);
+    void PlusDown(bool pressed);
+    void PlusLeft(bool pressed);
+    void PlusRight(bool pressed);
+    void JoyX(float x);
+    void JoyY(float y);
+    void MousePos(int x, int y);
+    void MouseButton(bool down, bool ctrl, bool shift);
+    bool OnKey(char key, bool down);
+    bool IsMouseEnabled() const { return true; }
+
+    // Members other parts reach.
+    GameState* GetGameState() { return m_pGameState; }
+    Keymap* GetKeymap() { return m_pKeymap.get(); }
+    DayNightSky* GetDayNightSky() { return m_pSky.get(); }
+    Lensflare* GetLensflare() { return m_pLensflare.get(); }
+    Earthquake* GetEarthquake() { return m_pEarthquake.get(); }
+    bool IsJoystickEnabled() const { return m_joystickEnabled != 0; }
+    void SetJoystickEnabled(bool enabled) { m_joystickEnabled = enabled; }
+    // Whether the key help is drawn over states that show controls.
+    void SetShowKeys(bool show) { m_showKeys = show; }
+    bool GetShowKeys() const { return m_showKeys != 0; }
+    bool IsLevelCompleted() const { return m_levelCompleted != 0; }
+
+    ~Engine();
+
+private:
+    Engine();
+    Engine(const Engine&);
+    Engine& operator=(const Engine&);
+
+    // Every report made anywhere reaches the engine through this sink.
+    class Sink : public ErrorSink
+    {
+    public:
+        void Report(const std::string& message) override;
+    };
+
+    struct Colour
+    {
+        float r, g, b, a;
+    };
+
+    void SetState(SharedPtr<EngineState> pState);
+    void Fade();
+    void DoLetterbox();
+    void UndoLetterbox();
+    void InitFrame();
+    void ClearScrollingLines();
+    bool IsJoyInDeadZone(float v) const;
+
+    SharedPtr<Player> m_pPlayer;
+    double m_time;
+    float m_deltaTime;
+    float m_maxDeltaTime;
+    TextWriter* m_pTextWriter;
+    std::map<std::string, SharedPtr<EngineState>> m_states;
+    SharedPtr<EngineState> m_pCurrentState;
+    SharedPtr<EngineState> m_pPendingState;
+    std::deque<SharedPtr<EngineState>> m_stateStack;
+    SharedPtr<SoundPlayer> m_pSoundPlayer;
+    int m_fading;
+    float m_fadeLevel;
+    std::unique_ptr<ConfigFile> m_pConfig;
+    std::string m_configFileName;
+    float m_clearR, m_clearG, m_clearB;
+    GameState* m_pGameState;
+    GameObjectMap m_gameObjects;
+    std::map<std::pair<int, int>, GameObjectMap> m_roomObjects;
+    std::unique_ptr<MessageQueue> m_pMessageQueue;
+    int m_windowX, m_windowY;
+    float m_letterbox;
+    float m_fadeR, m_fadeG, m_fadeB;
+    int m_joystickEnabled;
+    int m_lastPlusLeft, m_lastPlusRight;
+    float m_joystickZeroZone;
+    std::unique_ptr<Keymap> m_pKeymap;
+    std::vector<Colour> m_colours;
+    int m_frozen;
+    float m_freezeTime;
+    int m_showKeys;
+    int m_showStats;
+    std::unique_ptr<DayNightSky> m_pSky;
+    std::unique_ptr<Lensflare> m_pLensflare;
+    SpecialRecipientMap m_specialRecipients;
+    std::unique_ptr<Earthquake> m_pEarthquake;
+    int m_levelCompleted;
+    Sink m_sink;
+
+    // The frame-rate counter of Fps().
+    static int s_intSec, s_oldIntSec, s_frames, s_fps;
+};
+
+} // namespace Trevalder
+
+#endif

@@ -1,0 +1,146 @@
+// The engine's messages, special recipients and game-object registry.
+#include "engine/Engine.h"
+
+#include "engine/EngineState.h"
+#include "world/GameObject.h"
+#include "world/Level.h"
+#include "world/MessageQueue.h"
+#include "world/Player.h"
+#include "world/SpecialRecipient.h"
+
+namespace Trevalder
+{
+
+void Engine::SendGameMessage(SharedPtr<Message> pMessage)
+{
+    if (pMessage->NoDelay())
+    {
+        ProcessMessage(pMessage);
+        return;
+    }
+    if (pMessage->IsQueued())
+    {
+        // Stamping the waiting message again would move its due time while it
+        // sits in the heap; a second send queues a copy instead.
+        pMessage = pMessage->Clone();
+    }
+    pMessage->SetRealTime((float)m_time);
+    m_pMessageQueue->Push(pMessage);
+}
+
+void Engine::UpdateMessageQueue()
+{
+    if (m_frozen)
+    {
+        return;
+    }
+    while (!m_pMessageQueue->Empty() && m_pMessageQueue->Top()->GetRealTime() < (float)m_time)
+    {
+        ProcessMessage(m_pMessageQueue->TopAndPop());
+    }
+}
+
+void Engine::ProcessMessage(SharedPtr<Message> pMessage)
+{
+    int id = pMessage->GetRecipientId();
+    SpecialRecipientMap::iterator it = m_specialRecipients.find(id);
+    if (it != m_specialRecipients.end())
+    {
+        SharedPtr<SpecialRecipient> pRecipient = it->second;
+        pRecipient->ReceiveMessage(*pMessage);
+    }
+    else if (id == 0)
+    {
+        m_pPlayer->ReceiveMessage(*pMessage);
+    }
+    else if (m_pCurrentState)
+    {
+        SharedPtr<EngineState> pState = m_pCurrentState;
+        pState->ReceiveMessage(*pMessage);
+    }
+}
+
+void Engine::ClearMessages(int id)
+{
+    m_pMessageQueue->Clear(id);
+}
+
+void Engine::ClearMessageQueue()
+{
+    m_pMessageQueue->Clear();
+}
+
+void Engine::ForEachSpecialRecipient(void (SpecialRecipient::*pOperation)())
+{
+    for (SpecialRecipientMap::iterator it = m_specialRecipients.begin();
+         it != m_specialRecipients.end(); ++it)
+    {
+        (it->second.GetPtr()->*pOperation)();
+    }
+}
+
+Player* Engine::GetPlayer()
+{
+    return m_pPlayer.GetPtr();
+}
+
+Engine::GameObjectMap& Engine::GetGameObjects(int levelId, int roomId)
+{
+    return m_roomObjects[std::make_pair(levelId, roomId)];
+}
+
+SharedPtr<GameObject> Engine::GetGameObject(int id)
+{
+    GameObjectMap::iterator it = m_gameObjects.find(id);
+    if (it == m_gameObjects.end())
+    {
+        return SharedPtr<GameObject>();
+    }
+    return it->second;
+}
+
+void Engine::HoldGameObject(int levelId, int roomId, SharedPtr<GameObject> pObject)
+{
+    int id = pObject->GetId();
+    m_gameObjects[id] = pObject;
+    GetGameObjects(levelId, roomId)[id] = pObject;
+}
+
+void Engine::GameObjectChangeRoom(int id, int roomId)
+{
+    SharedPtr<GameObject> pObject = GetGameObject(id);
+    if (!pObject || !pObject->GetLevel())
+    {
+        // Only held objects with a level can move between rooms.
+        return;
+    }
+    int levelId = pObject->GetLevel()->GetId();
+    int oldRoomId = pObject->GetRoomId();
+    pObject->SetRoomId(roomId);
+    GetGameObjects(levelId, oldRoomId).erase(id);
+    GetGameObjects(levelId, roomId)[id] = pObject;
+}
+
+void Engine::ClearGameObjects()
+{
+    // The room maps stay, emptied: callers may hold references to them.
+    m_gameObjects.clear();
+    for (std::map<std::pair<int, int>, GameObjectMap>::iterator it = m_roomObjects.begin();
+         it != m_roomObjects.end(); ++it)
+    {
+        it->second.clear();
+    }
+}
+
+bool Engine::NetworkInit()
+{
+    ReportError("The network client is not built yet.");
+    return false;
+}
+
+void Engine::NetworkReceiveMessage(SharedPtr<Message> pMessage)
+{
+    SendGameMessage(pMessage);
+}
+
+} // namespace Trevalder

@@ -1,0 +1,334 @@
+// The engine's services: configuration file and font, starting and ending a
+// game, sounds and songs, reports, maintenance and the pad.
+#include "engine/Engine.h"
+
+#include "engine/EngineState.h"
+#include "engine/GameState.h"
+#include "engine/SoundPlayer.h"
+#include "foundation/ConfigFile.h"
+#include "scene/DayNightSky.h"
+#include "scene/TextWriter.h"
+#include "states/EngineRunning.h"
+#include "world/GameObject.h"
+#include "world/MessageQueue.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+namespace Trevalder
+{
+
+bool Engine::LoadConfigFile(const std::string& name)
+{
+    m_configFileName = name;
+    if (name.empty())
+    {
+        ReportError("No config filename set.");
+        return false;
+    }
+    if (!m_pConfig->Load(name))
+    {
+        ReportError("Failed to load config file.");
+    }
+    m_pConfig->Set("slash", "/");
+    m_maxDeltaTime = GetConfigFloat("max_delta_t");
+    m_joystickEnabled = GetConfigValue("joystick") == "y";
+    m_joystickZeroZone = GetConfigFloat("joystick_zero_zone");
+    return true;
+}
+
+bool Engine::LoadFont()
+{
+    if (!m_pTextWriter->Load(GetConfigValue("font"), GetConfigValue("font_alpha")))
+    {
+        ReportError("Failed to load font bitmap.");
+        return false;
+    }
+    if (!m_pTextWriter->LoadCharacterWidths(GetConfigValue("font_widths")))
+    {
+        ReportError("Failed to load character widths.");
+        return false;
+    }
+    return true;
+}
+
+
+bool Engine::LoadMinimum()
+{
+    return true;
+}
+
+// Game flow
+
+void Engine::StartGame(const std::string&)
+{
+    m_pGameState->SetName("gs.cfg");
+    m_pGameState->Load();
+    m_pGameState->Set("start_level", 0.0f);
+    m_pGameState->Set("score", 0.0f);
+    ChangeState("showlevel", IMMEDIATE_INITIALISE);
+    ClearMessageQueue();
+    for (GameObjectMap::iterator it = m_gameObjects.begin(); it != m_gameObjects.end(); ++it)
+    {
+        it->second->SetState(UNKNOWN);
+    }
+    SharedPtr<EngineState> pRunning = GetEngineState(EngineRunning::Name);
+    if (pRunning)
+    {
+        pRunning->Initialise();
+        EngineRunning* pEngineRunning = dynamic_cast<EngineRunning*>(pRunning.GetPtr());
+        if (pEngineRunning)
+        {
+            pEngineRunning->OnNewGame();
+        }
+    }
+    m_pSky->SetHour(GetConfigFloat("start_time_of_day"));
+    ClearScrollingLines();
+    m_levelCompleted = 0;
+}
+
+void Engine::GameOver()
+{
+    if (m_pCurrentState)
+    {
+        SharedPtr<EngineState> pState = m_pCurrentState;
+        pState->GameOver();
+    }
+    for (GameObjectMap::iterator it = m_gameObjects.begin(); it != m_gameObjects.end(); ++it)
+    {
+        it->second->SetState(UNKNOWN);
+    }
+}
+
+void Engine::LevelCompleted()
+{
+    if (!m_fading)
+    {
+        m_levelCompleted = 1;
+    }
+}
+
+void Engine::FinishCutScene()
+{
+    if (m_pCurrentState)
+    {
+        SharedPtr<EngineState> pState = m_pCurrentState;
+        pState->FinishCutScene();
+    }
+}
+
+void Engine::PlayCutScene(int)
+{
+}
+
+SharedPtr<Camera> Engine::GetCamera()
+{
+    if (!m_pCurrentState)
+    {
+        return SharedPtr<Camera>();
+    }
+    return m_pCurrentState->GetCamera();
+}
+
+// Sound
+
+namespace
+{
+// The full path of the last song started.
+std::string lastplayed;
+} // namespace
+
+bool Engine::PlayWav(const std::string& name, float volume)
+{
+    if (!m_pSoundPlayer)
+    {
+        return false;
+    }
+    return m_pSoundPlayer->PlayWav(GetConfigValue("data_dir") + GetConfigValue("slash") + name,
+                                   volume);
+}
+
+bool Engine::PlaySong(const std::string& name)
+{
+    if (!m_pSoundPlayer)
+    {
+        return false;
+    }
+    std::string path = GetConfigValue("data_dir") + name;
+    if (path == lastplayed)
+    {
+        return true;
+    }
+    bool result = m_pSoundPlayer->PlaySong(path);
+    lastplayed = path;
+    return result;
+}
+
+void Engine::StopSong(const std::string& name)
+{
+    if (m_pSoundPlayer)
+    {
+        m_pSoundPlayer->StopSong(GetConfigValue("data_dir") + GetConfigValue("slash") + name);
+    }
+}
+
+void Engine::CallbackSongFinished(const std::string& name)
+{
+    if (m_pCurrentState)
+    {
+        SharedPtr<EngineState> pState = m_pCurrentState;
+        pState->CallbackSongFinished(name);
+    }
+}
+
+void Engine::SetSoundPlayer(SharedPtr<SoundPlayer> pPlayer)
+{
+    m_pSoundPlayer = pPlayer;
+}
+
+// Text and reports
+
+void Engine::ReportError(const std::string& message) const
+{
+    m_pTextWriter->ScrollPrint(message);
+    std::cout << message << std::endl;
+}
+
+void Engine::ClearText()
+{
+    ClearScrollingLines();
+}
+
+void Engine::SetTextWriter(TextWriter* pWriter)
+{
+    if (pWriter != m_pTextWriter)
+    {
+        delete m_pTextWriter;
+        m_pTextWriter = pWriter;
+    }
+}
+
+void Engine::SetShowStats(bool on)
+{
+    if (!on)
+    {
+        ClearScrollingLines();
+    }
+    m_showStats = on;
+}
+
+// Maintenance
+
+void Engine::Clear()
+{
+    for (std::map<std::string, SharedPtr<EngineState>>::iterator it = m_states.begin();
+         it != m_states.end(); ++it)
+    {
+        SharedPtr<EngineState> pState = it->second;
+        pState->Clear();
+    }
+    ClearGameObjects();
+}
+
+// The pad
+
+#define TREVALDER_PAD_BUTTON(Button)                                                          \
+    void Engine::Button(bool pressed)                                                          \
+    {                                                                                          \
+        if (!m_fading && m_pCurrentState)                                                      \
+        {                                                                                      \
+            SharedPtr<EngineState> pState = m_pCurrentState;                                   \
+            pState->Button(pressed);                                                           \
+        }                                                                                      \
+    }
+
+TREVALDER_PAD_BUTTON(Red)
+TREVALDER_PAD_BUTTON(Blue)
+TREVALDER_PAD_BUTTON(Green)
+TREVALDER_PAD_BUTTON(YellowUp)
+TREVALDER_PAD_BUTTON(YellowDown)
+TREVALDER_PAD_BUTTON(YellowLeft)
+TREVALDER_PAD_BUTTON(YellowRight)
+TREVALDER_PAD_BUTTON(Z)
+TREVALDER_PAD_BUTTON(PlusUp)
+TREVALDER_PAD_BUTTON(PlusDown)
+
+#undef TREVALDER_PAD_BUTTON
+
+void Engine::PlusLeft(bool pressed)
+{
+    if (m_fading || !m_pCurrentState || (int)pressed == m_lastPlusLeft)
+    {
+        return;
+    }
+    m_lastPlusLeft = pressed;
+    SharedPtr<EngineState> pState = m_pCurrentState;
+    pState->PlusLeft(pressed);
+}
+
+void Engine::PlusRight(bool pressed)
+{
+    if (m_fading || !m_pCurrentState || (int)pressed == m_lastPlusRight)
+    {
+        return;
+    }
+    m_lastPlusRight = pressed;
+    SharedPtr<EngineState> pState = m_pCurrentState;
+    pState->PlusRight(pressed);
+}
+
+bool Engine::IsJoyInDeadZone(float v) const
+{
+    return std::fabs(v) < m_joystickZeroZone;
+}
+
+void Engine::JoyX(float x)
+{
+    if (m_fading || !m_pCurrentState)
+    {
+        return;
+    }
+    SharedPtr<EngineState> pState = m_pCurrentState;
+    pState->JoyX(IsJoyInDeadZone(x) ? 0.0f : x);
+}
+
+void Engine::JoyY(float y)
+{
+    if (m_fading || !m_pCurrentState)
+    {
+        return;
+    }
+    SharedPtr<EngineState> pState = m_pCurrentState;
+    pState->JoyY(IsJoyInDeadZone(y) ? 0.0f : y);
+}
+
+void Engine::MousePos(int x, int y)
+{
+    if (m_pCurrentState)
+    {
+        SharedPtr<EngineState> pState = m_pCurrentState;
+        pState->MousePos(x, y);
+    }
+}
+
+void Engine::MouseButton(bool down, bool ctrl, bool shift)
+{
+    if (m_pCurrentState)
+    {
+        SharedPtr<EngineState> pState = m_pCurrentState;
+        pState->MouseButton(down, ctrl, shift);
+    }
+}
+
+bool Engine::OnKey(char key, bool down)
+{
+    if (!m_pCurrentState)
+    {
+        return false;
+    }
+    SharedPtr<EngineState> pState = m_pCurrentState;
+    return pState->OnKey(key, down);
+}
+
+} // namespace Trevalder

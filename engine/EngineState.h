@@ -1,0 +1,71 @@
+// Base of every screen and mode of the game.
+//
+// The engine draws, updates and feeds input to the current state.  Every
+// operation has a harmless default except Draw: pad input is ignored, raw
+// keys go to the engine's key map, and a message for a game object goes to
+// the object with that id (or nowhere).  Each concrete state has a
+// class-wide Name and registers one instance of itself with the engine from
+// a static initialiser of its source file.
+#ifndef TREVALDER_ENGINE_STATE_H
+#define TREVALDER_ENGINE_STATE_H
+
+#include "foundation/SharedPtr.h"
+
+#include <string>
+
+namespace Trevalder
+{
+
+class Camera;
+class Engine;
+class Message;
+
+class EngineState : public Shareable
+{
+public:
+    EngineState() : m_showControls(0) {}
+    ~EngineState() override {}
+
+    virtual bool Initialise() { return true; }
+    virtual void SetActive(bool) {}
+    virtual bool Load() { return true; }
+    virtual void Clear() {}
+    virtual void Draw() = 0;
+    virtual void Update() {}
+    virtual void DrawOverlays() {}
+    virtual void ShowStats() {}
+    virtual void ClearScrollText();
+    virtual SharedPtr<Camera> GetCamera();
+    virtual void ReceiveMessage(const Message& m);
+    virtual void CallbackSongFinished(const std::string&) {}
+    virtual void FinishCutScene() {}
+    virtual void GameOver() {}
+
+    virtual void Red(bool) {}
+    virtual void Blue(bool) {}
+    virtual void Green(bool) {}
+    virtual void YellowUp(bool) {}
+    virtual void YellowDown(bool) {}
+    virtual void YellowLeft(bool) {}
+    virtual void YellowRight(bool) {}
+    virtual void Z(bool) {}
+    virtual void PlusUp(bool) {}
+    virtual void PlusDown(bool) {}
+    virtual void PlusLeft(bool) {}
+    virtual void PlusRight(bool) {}
+    virtual void JoyX(float) {}
+    virtual void JoyY(float) {}
+    virtual void MousePos(int, int) {}
+    virtual void MouseButton(bool, bool, bool) {}
+    virtual bool OnKey(char key, bool down);
+
+    Engine* GetEngine();
+    bool ShowControls() const { return m_showControls != 0; }
+
+protected:
+    int m_showControls;
+};
+
+} // namespace Trevalder
+
+#endif

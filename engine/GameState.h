@@ -1,0 +1,49 @@
+// The player's saved progress: a small key/value store kept in a
+// configuration file under the data root, with an integrity value under
+// "check".  A file whose entries no longer match that value (changed outside
+// the game) is replaced by the defaults.
+//
+// A string Set saves the whole file at once; a float Set only changes the
+// entry, which the next Save writes.  Saving goes through the configuration
+// file's safe write, so a failed save keeps the old file; it is reported.
+#ifndef TREVALDER_GAME_STATE_H
+#define TREVALDER_GAME_STATE_H
+
+#include "foundation/ConfigFile.h"
+
+#include <string>
+
+namespace Trevalder
+{
+
+class GameState
+{
+public:
+    GameState();
+    virtual ~GameState();
+
+    void SetName(const std::string& name) { m_fileName = name; }
+    const std::string& GetName() const { return m_fileName; }
+
+    // Merges the file over the entries held; false (with the defaults set and
+    // saved) when it cannot be read or its integrity value does not match.
+    virtual bool Load();
+    virtual bool Save();
+
+    void Set(const std::string& key, const std::string& value);
+    void Set(const std::string& key, float value);
+    std::string Get(const std::string& key) const;
+    float GetFloat(const std::string& key) const;
+    // The defaults: control style "rkeys", camera style "follow", each saved.
+    void Init();
+    // The integrity value of the entries held, "check" excluded.
+    int Checksum() const;
+
+private:
+    ConfigFile m_entries;
+    std::string m_fileName;
+};
+
+} // namespace Trevalder
+
+#endif

@@ -1,0 +1,137 @@
+#include "engine/Keymap.h"
+
+#include "engine/Engine.h"
+#include "foundation/ReportError.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Trevalder
+{
+
+namespace
+{
+// tolower must see a key above 127 as its unsigned value, never as a
+// negative char.
+char LowerKey(char key)
+{
+    return (char)std::tolower((unsigned char)key);
+}
+} // namespace
+
+std::string toStr(int n)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof(buf), "%d", n);
+    return buf;
+}
+
+char toChar(const std::string& s)
+{
+    if (s.empty())
+    {
+        return ' ';
+    }
+    if (s.size() == 1)
+    {
+        return LowerKey(s[0]);
+    }
+    return (char)(signed char)std::atoi(s.c_str());
+}
+
+bool Keymap::Load(const std::string& name)
+{
+    if (!m_entries.Load(name))
+    {
+        ReportError("Failed to load key config file " + name);
+        return false;
+    }
+    // YellowDown, YellowLeft and YellowRight are never bound from the file.
+    static const FunctionName bound[] = {PLUS_UP, PLUS_DOWN, PLUS_LEFT, PLUS_RIGHT,
+                                         RED,     BLUE,      GREEN,     YELLOW_UP, Z};
+    for (FunctionName f : bound)
+    {
+        m_bindings[toChar(m_entries.GetValue(toStr(f)))] = f;
+    }
+    m_fileName = name;
+    return true;
+}
+
+bool Keymap::Save(const std::string& name)
+{
+    if (!m_entries.Save(name))
+    {
+        ReportError("Failed to save key config file " + name);
+        return false;
+    }
+    m_fileName = name;
+    return true;
+}
+
+bool Keymap::OnKey(char key, bool down)
+{
+    char c = LowerKey(key);
+    std::map<char, FunctionName>::const_iterator it = m_bindings.find(c);
+    if (it == m_bindings.end())
+    {
+        return false;
+    }
+    if (down)
+    {
+        bool& held = m_held[c];
+        if (held)
+        {
+            return true;
+        }
+        held = true;
+    }
+    else
+    {
+        m_held[c] = false;
+    }
+    CallFunction(it->second, down);
+    return true;
+}
+
+bool Keymap::SetKey(char key, FunctionName f)
+{
+    char c = LowerKey(key);
+    if (m_bindings.count(c))
+    {
+        return false;
+    }
+    char old = (char)(signed char)std::atoi(m_entries.GetValue(toStr(f)).c_str());
+    m_entries.Set(toStr(f), toStr((signed char)c));
+    m_bindings.erase(old);
+    m_bindings[c] = f;
+    Save(m_fileName);
+    return true;
+}
+
+char Keymap::GetChar(FunctionName f) const
+{
+    return toChar(m_entries.GetValue(toStr(f)));
+}
+
+void Keymap::CallFunction(FunctionName f, bool down)
+{
+    Engine* pEngine = Engine::Instance();
+    switch (f)
+    {
+    case PLUS_UP: pEngine->PlusUp(down); break;
+    case PLUS_DOWN: pEngine->PlusDown(down); break;
+    case PLUS_LEFT: pEngine->PlusLeft(down); break;
+    case PLUS_RIGHT: pEngine->PlusRight(down); break;
+    case RED: pEngine->Red(down); break;
+    case BLUE: pEngine->Blue(down); break;
+    case GREEN: pEngine->Green(down); break;
+    case YELLOW_UP: pEngine->YellowUp(down); break;
+    case YELLOW_DOWN: pEngine->YellowDown(down); break;
+    case YELLOW_LEFT: pEngine->YellowLeft(down); break;
+    case YELLOW_RIGHT: pEngine->YellowRight(down); break;
+    case Z: pEngine->Z(down); break;
+    }
+}
+
+} // namespace Trevalder

@@ -1,0 +1,69 @@
+// The key map: keyboard characters bound to the twelve pad functions.
+//
+// The bindings live in a small configuration file (entry key: the function
+// number; value: one character, or a decimal character code).  Load binds
+// functions 0 to 7 and 11 from it; a bound key reaching OnKey calls the
+// engine's pad operation with its up or down state, swallowing the
+// keyboard's auto-repeat; SetKey binds a new key and saves the file at once.
+// There are no built-in bindings: until Load succeeds no key does anything.
+#ifndef TREVALDER_KEYMAP_H
+#define TREVALDER_KEYMAP_H
+
+#include "foundation/ConfigFile.h"
+
+#include <map>
+#include <string>
+
+namespace Trevalder
+{
+
+// n in decimal.
+std::string toStr(int n);
+// The character a key map value names: ' ' for an empty value, the
+// lower-cased character for one character, else a decimal code cut to a
+// signed 8-bit char.
+char toChar(const std::string& s);
+
+class Keymap
+{
+public:
+    enum FunctionName
+    {
+        PLUS_UP = 0,
+        PLUS_DOWN = 1,
+        PLUS_LEFT = 2,
+        PLUS_RIGHT = 3,
+        RED = 4,
+        BLUE = 5,
+        GREEN = 6,
+        YELLOW_UP = 7,
+        YELLOW_DOWN = 8,
+        YELLOW_LEFT = 9,
+        YELLOW_RIGHT = 10,
+        Z = 11
+    };
+
+    bool Load(const std::string& name);
+    bool Save(const std::string& name);
+    // True when the key is bound (the event is consumed, repeats included).
+    bool OnKey(char key, bool down);
+    // Binds a key not bound yet and saves the file; false when the key is
+    // already bound to any function.
+    bool SetKey(char key, FunctionName f);
+    // The character the file's entry for the function names.
+    char GetChar(FunctionName f) const;
+
+    const std::string& GetFileName() const { return m_fileName; }
+
+private:
+    void CallFunction(FunctionName f, bool down);
+
+    std::map<char, FunctionName> m_bindings;
+    ConfigFile m_entries;
+    std::map<char, bool> m_held;
+    std::string m_fileName;
+};
+
+} // namespace Trevalder
+
+#endif

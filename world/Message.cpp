@@ -1,0 +1,93 @@
+#include "world/Message.h"
+
+#include "foundation/File.h"
+
+namespace Trevalder
+{
+
+int Message::s_id = 0;
+
+Message::Message()
+    : m_code(0), m_name("NULL MESSAGE"), m_delay(0), m_dueTime(0), m_senderId(0),
+      m_recipientId(0), m_serial(s_id++), m_queued(false)
+{
+}
+
+Message::Message(const std::string& name, float delay, int senderId, int recipientId, int code)
+    : m_code(code), m_name(name), m_delay(delay), m_dueTime(0), m_senderId(senderId),
+      m_recipientId(recipientId), m_serial(s_id++), m_queued(false)
+{
+}
+
+Message::~Message()
+{
+}
+
+SharedPtr<Message> Message::Clone() const
+{
+    return SharedPtr<Message>(new Message(m_name, m_delay, m_senderId, m_recipientId, m_code));
+}
+
+void Message::Print(std::ostream& os) const
+{
+    os << m_serial << " " << m_name << " from: " << m_senderId << " to: " << m_recipientId
+       << " code: " << m_code;
+}
+
+bool Message::LoadCode(File* pFile)
+{
+    if (!pFile->GetInteger(&m_code))
+    {
+        pFile->ReportError("Expected message code.");
+        return false;
+    }
+    return true;
+}
+
+bool Message::Load(File* pFile)
+{
+    if (!pFile->GetDataLine(&m_name))
+    {
+        pFile->ReportError("Expected message name.");
+        return false;
+    }
+    if (!pFile->GetFloat(&m_delay))
+    {
+        pFile->ReportError("Expected message time interval.");
+        return false;
+    }
+    if (!pFile->GetInteger(&m_recipientId))
+    {
+        pFile->ReportError("Expected message recipient ID.");
+        return false;
+    }
+    return LoadCode(pFile);
+}
+
+bool Message::Save(File* pFile) const
+{
+    return pFile->WriteComment("// Messsage name") && pFile->Write(m_name) &&
+           pFile->WriteComment("// Message interval") && pFile->WriteFloat(m_delay) &&
+           pFile->WriteComment("// Message recipient ID") && pFile->WriteInteger(m_recipientId) &&
+           pFile->WriteComment("// Message code") && pFile->WriteInteger(m_code);
+}
+
+std::ostream& operator<<(std::ostream& os, const Message& m)
+{
+    m.Print(os);
+    return os;
+}
+
+PlayerMessage::PlayerMessage(const std::string& name, float delay, int senderId, int recipientId,
+                             int code, float arg)
+    : Message(name, delay, senderId, recipientId, code), m_arg(arg), m_serial2(s_id++)
+{
+}
+
+void PlayerMessage::Print(std::ostream& os) const
+{
+    Message::Print(os);
+    os << " Arg: " << m_arg;
+}
+
+} // namespace Trevalder
