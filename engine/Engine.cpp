@@ -84,7 +84,7 @@ Engine::~Engine()
 
 void Engine::Sink::Report(const std::string& message)
 {
-    Engine::Instance()->ReportError(message);
+    Engine::Instance()->ShowReport(message);
 }
 
 // Configuration
@@ -120,6 +120,11 @@ SharedPtr<EngineState> Engine::GetEngineState(const std::string& name)
         return SharedPtr<EngineState>();
     }
     return it->second;
+}
+
+SharedPtr<EngineState> Engine::GetCurrentState() const
+{
+    return m_pCurrentState;
 }
 
 bool Engine::LoadEngineStates()

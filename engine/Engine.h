@@ -70,7 +70,7 @@ public:
     // States.
     bool RegisterEngineState(const std::string& name, EngineState* pState);
     SharedPtr<EngineState> GetEngineState(const std::string& name);
-    SharedPtr<EngineState> GetCurrentState() const { return m_pCurrentState; }
+    SharedPtr<EngineState> GetCurrentState() const;
     bool LoadEngineStates();
     // A name that is not registered is reported and ignored, so the engine is
     // never left without a current state.
@@ -207,6 +207,8 @@ private:
         float r, g, b, a;
     };
 
+    // Scrolls the report on screen and writes it to standard output.
+    void ShowReport(const std::string& message) const;
     void SetState(SharedPtr<EngineState> pState);
     void Fade();
     void DoLetterbox();

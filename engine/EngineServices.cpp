@@ -2,6 +2,7 @@
 // game, sounds and songs, reports, maintenance and the pad.
 #include "engine/Engine.h"
 
+#include "engine/Camera.h"
 #include "engine/EngineState.h"
 #include "engine/GameState.h"
 #include "engine/SoundPlayer.h"
@@ -190,6 +191,13 @@ void Engine::SetSoundPlayer(SharedPtr<SoundPlayer> pPlayer)
 // Text and reports
 
 void Engine::ReportError(const std::string& message) const
+{
+    // Through the installed sink, so that a report has one road whoever
+    // makes it.
+    Trevalder::ReportError(message);
+}
+
+void Engine::ShowReport(const std::string& message) const
 {
     m_pTextWriter->ScrollPrint(message);
     std::cout << message << std::endl;

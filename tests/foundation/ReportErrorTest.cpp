@@ -7,6 +7,9 @@ using namespace Trevalder;
 
 TEST(ReportError, GoesToTheInstalledSinkAndBackToStandardOutput)
 {
+    // The game installs its own sink (which writes to standard output too)
+    // before any test runs; a capture puts back whatever was there.
+    ErrorSink* pBefore = GetErrorSink();
     {
         ReportCapture capture;
         ReportError("first");
@@ -15,7 +18,7 @@ TEST(ReportError, GoesToTheInstalledSinkAndBackToStandardOutput)
         EXPECT_EQ("first", capture.Lines()[0]);
         EXPECT_EQ("second", capture.Lines()[1]);
     }
-    EXPECT_EQ(nullptr, GetErrorSink());
+    EXPECT_EQ(pBefore, GetErrorSink());
     testing::internal::CaptureStdout();
     ReportError("to the console");
     EXPECT_EQ("to the console\n", testing::internal::GetCapturedStdout());

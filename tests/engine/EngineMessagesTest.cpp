@@ -1,0 +1,236 @@
+#include "engine/Engine.h"
+#include "engine/SoundPlayer.h"
+#include "support/EngineFixture.h"
+#include "world/GameObject.h"
+#include "world/Level.h"
+#include "world/Message.h"
+#include "world/Player.h"
+#include "world/SpecialRecipient.h"
+
+#include <gtest/gtest.h>
+
+using namespace Trevalder;
+
+namespace
+{
+typedef std::vector<std::string> Calls;
+
+// A game object that remembers the codes it received.
+class CountingObject : public GameObject
+{
+public:
+    explicit CountingObject(int id) { SetId(id); }
+    void ReceiveMessage(const Message& m) override
+    {
+        codes.push_back(m.GetCode());
+        GameObject::ReceiveMessage(m);
+    }
+    void Draw() override {}
+    const BoundingSphere* GetBoundingSphere() const override { return 0; }
+    void CreateBoundingSphere(const Matrix&) override {}
+    const char* GetTypeName() const override { return "counting"; }
+    std::vector<int> codes;
+};
+
+class SoundLog : public SoundPlayer
+{
+public:
+    bool PlayWav(const std::string& path, float) override
+    {
+        paths.push_back(path);
+        return true;
+    }
+    std::vector<std::string> paths;
+};
+
+class EngineMessagesTest : public EngineFixture
+{
+protected:
+    SharedPtr<Message> Send(const std::string& name, float delay, int recipient, int code = 0)
+    {
+        SharedPtr<Message> pMessage(new Message(name, delay, 1, recipient, code));
+        m_pEngine->SendGameMessage(pMessage);
+        return pMessage;
+    }
+};
+
+TEST_F(EngineMessagesTest, NoDelayIsHandledInsideTheSend)
+{
+    Enter("test_a");
+    Send("now", 0, 5);
+    EXPECT_EQ(Log(), Calls({"test_a.Message(now)"}));
+}
+
+TEST_F(EngineMessagesTest, DelayedMessageIsDeliveredOnlyOnceTimeIsStrictlyPastItsDueTime)
+{
+    Enter("test_a");
+    m_pEngine->SetElapsedTime(10.0);
+    SharedPtr<Message> pMessage = Send("later", 0.5f, 5);
+    EXPECT_FLOAT_EQ(pMessage->GetRealTime(), 10.5f);
+    m_pEngine->SetElapsedTime(10.5);
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_TRUE(Log().empty());
+    m_pEngine->SetElapsedTime(10.51);
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_EQ(Log(), Calls({"test_a.Message(later)"}));
+}
+
+TEST_F(EngineMessagesTest, EarlierDueTimeIsDeliveredFirst)
+{
+    Enter("test_a");
+    m_pEngine->SetElapsedTime(1.0);
+    Send("two", 2.0f, 5);
+    Send("one", 1.0f, 5);
+    m_pEngine->SetElapsedTime(5.0);
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_EQ(Log(), Calls({"test_a.Message(one)", "test_a.Message(two)"}));
+}
+
+TEST_F(EngineMessagesTest, FrozenEngineHoldsDelayedMessagesButNotImmediateOnes)
+{
+    Enter("test_a");
+    m_pEngine->SetElapsedTime(1.0);
+    Send("held", 0.1f, 5);
+    m_pEngine->Freeze(true);
+    m_pEngine->SetElapsedTime(9.0);
+    m_pEngine->UpdateMessageQueue();
+    Send("now", 0, 5);
+    EXPECT_EQ(Log(), Calls({"test_a.Message(now)"}));
+    m_pEngine->Freeze(false); // back to 1.0
+    m_pEngine->SetElapsedTime(1.2);
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_EQ(Log().back(), "test_a.Message(held)");
+}
+
+TEST_F(EngineMessagesTest, RecipientIdChoosesTheRoad)
+{
+    Enter("test_a");
+    SharedPtr<CountingObject> pObject(new CountingObject(5));
+    m_pEngine->HoldGameObject(1, 1, pObject);
+    SoundLog* pSound = new SoundLog;
+    m_pEngine->SetSoundPlayer(pSound);
+
+    Send("beep.wav", 0, -999, 7);
+    Send("to player", 0, 0, 9);
+    Send("to five", 0, 5, 4);
+    Send("to nobody", 0, -1, 3);
+    Send("not special", 0, -998, 3);
+
+    EXPECT_EQ(pSound->paths, Calls({"beep.wav"}));
+    EXPECT_EQ(m_pEngine->GetPlayer()->GetState(), 9);
+    EXPECT_EQ(pObject->codes, std::vector<int>({4}));
+    EXPECT_EQ(pObject->GetState(), 4);
+    // Every id but a special one and 0 goes through the current state.
+    EXPECT_EQ(Log(), Calls({"test_a.Message(to five)", "test_a.Message(to nobody)",
+                            "test_a.Message(not special)"}));
+    for (const auto& entry : m_pEngine->GetSpecialRecipients())
+    {
+        EXPECT_EQ(entry.second->GetState(), 0) << entry.first;
+    }
+    m_pEngine->SetSoundPlayer(SharedPtr<SoundPlayer>());
+}
+
+TEST_F(EngineMessagesTest, SpecialRecipientsAreTheNineFixedIds)
+{
+    std::vector<int> ids;
+    for (const auto& entry : m_pEngine->GetSpecialRecipients())
+    {
+        ids.push_back(entry.first);
+        EXPECT_EQ(entry.second->GetId(), 0);
+    }
+    EXPECT_EQ(ids, std::vector<int>({-999, -888, -777, -776, -775, -774, -773, -772, -771}));
+}
+
+TEST_F(EngineMessagesTest, ResendingAWaitingMessageQueuesACopy)
+{
+    Enter("test_a");
+    m_pEngine->SetElapsedTime(1.0);
+    SharedPtr<Message> pMessage = Send("again", 1.0f, 5);
+    m_pEngine->SetElapsedTime(1.5);
+    m_pEngine->SendGameMessage(pMessage);
+    EXPECT_FLOAT_EQ(pMessage->GetRealTime(), 2.0f); // the waiting one keeps its time
+    m_pEngine->SetElapsedTime(2.1);
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_EQ(Log(), Calls({"test_a.Message(again)"}));
+    m_pEngine->SetElapsedTime(2.6);
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_EQ(Log(), Calls({"test_a.Message(again)", "test_a.Message(again)"}));
+    // Delivered, the original may be sent again itself.
+    m_pEngine->SendGameMessage(pMessage);
+    EXPECT_TRUE(pMessage->IsQueued());
+}
+
+TEST_F(EngineMessagesTest, ClearMessagesKeepsOtherRecipientsInOrder)
+{
+    Enter("test_a");
+    m_pEngine->SetElapsedTime(1.0);
+    Send("a12", 1.0f, 12);
+    Send("b7", 2.0f, 7);
+    Send("c12", 3.0f, 12);
+    Send("d8", 4.0f, 8);
+    m_pEngine->ClearMessages(12);
+    m_pEngine->SetElapsedTime(10.0);
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_EQ(Log(), Calls({"test_a.Message(b7)", "test_a.Message(d8)"}));
+    Send("e", 1.0f, 5);
+    m_pEngine->ClearMessageQueue();
+    m_pEngine->SetElapsedTime(20.0);
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_EQ(Log().size(), 2u);
+}
+
+class EngineGameObjectsTest : public EngineFixture
+{
+};
+
+TEST_F(EngineGameObjectsTest, RoomMapIsMadeOnFirstRequest)
+{
+    EXPECT_TRUE(m_pEngine->GetGameObjects(3, 7).empty());
+    SharedPtr<CountingObject> pObject(new CountingObject(4));
+    m_pEngine->GetGameObjects(3, 7)[4] = pObject;
+    EXPECT_EQ(m_pEngine->GetGameObjects(3, 7).size(), 1u);
+    EXPECT_FALSE(m_pEngine->GetGameObject(4)); // not held in the map of all objects
+}
+
+TEST_F(EngineGameObjectsTest, HoldingASecondObjectOfAnIdReplacesTheFirst)
+{
+    SharedPtr<CountingObject> pFirst(new CountingObject(5));
+    SharedPtr<CountingObject> pSecond(new CountingObject(5));
+    m_pEngine->HoldGameObject(1, 2, pFirst);
+    m_pEngine->HoldGameObject(1, 2, pSecond);
+    EXPECT_EQ(m_pEngine->GetGameObject(5).GetPtr(), pSecond.GetPtr());
+    EXPECT_EQ(m_pEngine->GetGameObjects(1, 2)[5].GetPtr(), pSecond.GetPtr());
+    EXPECT_FALSE(m_pEngine->GetGameObject(6));
+}
+
+TEST_F(EngineGameObjectsTest, ChangeRoomMovesTheObjectWithinItsLevel)
+{
+    Level level;
+    level.SetId(1);
+    SharedPtr<CountingObject> pObject(new CountingObject(9));
+    pObject->SetLevel(&level);
+    pObject->SetRoomId(1);
+    m_pEngine->HoldGameObject(1, 1, pObject);
+    m_pEngine->GameObjectChangeRoom(9, 2);
+    m_pEngine->GameObjectChangeRoom(1234, 2); // not held: ignored
+    EXPECT_EQ(pObject->GetRoomId(), 2);
+    EXPECT_EQ(m_pEngine->GetGameObjects(1, 1).count(9), 0u);
+    EXPECT_EQ(m_pEngine->GetGameObjects(1, 2).count(9), 1u);
+    EXPECT_EQ(m_pEngine->GetGameObject(9).GetPtr(), pObject.GetPtr());
+    m_pEngine->ClearGameObjects();
+    EXPECT_FALSE(m_pEngine->GetGameObject(9));
+    EXPECT_TRUE(m_pEngine->GetGameObjects(1, 2).empty());
+}
+
+TEST_F(EngineGameObjectsTest, GameOverTellsTheStateAndResetsEveryObject)
+{
+    Enter("test_a");
+    SharedPtr<CountingObject> pObject(new CountingObject(3));
+    pObject->SetState(MOVING);
+    m_pEngine->HoldGameObject(1, 1, pObject);
+    m_pEngine->GameOver();
+    EXPECT_EQ(Log(), Calls({"test_a.GameOver"}));
+    EXPECT_EQ(pObject->GetState(), UNKNOWN);
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "engine/GameState.h"
+#include "support/FileRoot.h"
+#include "support/ReportCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Trevalder;
+
+namespace
+{
+class GameStateTest : public FileRootTest
+{
+protected:
+    // The data lines of a saved file, in order.
+    std::vector<std::string> DataLines(const std::string& name)
+    {
+        std::vector<std::string> lines;
+        std::string all = m_dir.Read(name);
+        size_t start = 0;
+        while (start < all.size())
+        {
+            size_t end = all.find('\n', start);
+            std::string line = all.substr(start, end - start);
+            if (!line.empty() && line.compare(0, 2, "//") != 0)
+            {
+                lines.push_back(line);
+            }
+            start = end + 1;
+        }
+        return lines;
+    }
+};
+
+TEST_F(GameStateTest, SavedStateLoadsBackWithTheSameEntries)
+{
+    GameState saved;
+    saved.SetName("gs.cfg");
+    saved.Set("real_level", 3.0f);
+    saved.Set("hiscore", 120.0f);
+    saved.Set("control_style", std::string("mouse"));
+
+    GameState loaded;
+    loaded.SetName("gs.cfg");
+    EXPECT_TRUE(loaded.Load());
+    EXPECT_EQ(loaded.Get("real_level"), "3.000000");
+    EXPECT_FLOAT_EQ(loaded.GetFloat("hiscore"), 120.0f);
+    EXPECT_EQ(loaded.Get("control_style"), "mouse");
+    EXPECT_EQ(loaded.Get("check"), "");
+    EXPECT_EQ(loaded.GetFloat("absent"), 0.0f);
+}
+
+TEST_F(GameStateTest, EditedFileIsReplacedByTheDefaults)
+{
+    GameState saved;
+    saved.SetName("gs.cfg");
+    saved.Set("real_level", 3.0f);
+    saved.Set("control_style", std::string("mouse"));
+    std::string text = m_dir.Read("gs.cfg");
+    text.replace(text.find("real_level 3.000000"), 19, "real_level 9.000000");
+    m_dir.Write("gs.cfg", text);
+
+    GameState loaded;
+    loaded.SetName("gs.cfg");
+    ReportCapture reports;
+    EXPECT_FALSE(loaded.Load());
+    EXPECT_TRUE(reports.Has("Checksum failed for config file gs.cfg"));
+    EXPECT_EQ(loaded.Get("control_style"), "rkeys");
+    EXPECT_EQ(loaded.Get("camera_style"), "follow");
+    EXPECT_EQ(loaded.GetFloat("real_level"), 0.0f);
+    std::vector<std::string> lines = DataLines("gs.cfg");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "11");
+    EXPECT_EQ(lines[1], "camera_style follow");
+    EXPECT_EQ(lines[2].compare(0, 6, "check "), 0);
+    EXPECT_EQ(lines[3], "control_style rkeys");
+
+    GameState again; // the rewritten file is valid
+    again.SetName("gs.cfg");
+    EXPECT_TRUE(again.Load());
+}
+
+TEST_F(GameStateTest, MissingFileSetsAndSavesTheDefaults)
+{
+    GameState state;
+    state.SetName("gs.cfg");
+    EXPECT_FALSE(state.Load());
+    EXPECT_EQ(state.Get("control_style"), "rkeys");
+    EXPECT_TRUE(m_dir.Exists("gs.cfg"));
+}
+
+TEST_F(GameStateTest, FileWithoutCheckFails)
+{
+    m_dir.Write("gs.cfg", "11\nscore 5.000000\n");
+    GameState state;
+    state.SetName("gs.cfg");
+    EXPECT_FALSE(state.Load());
+    EXPECT_EQ(state.Get("score"), "");
+}
+
+TEST_F(GameStateTest, FloatSetWaitsForTheNextSave)
+{
+    GameState state;
+    state.SetName("gs.cfg");
+    state.Init();
+    std::string before = m_dir.Read("gs.cfg");
+    state.Set("score", 12.0f);
+    EXPECT_EQ(m_dir.Read("gs.cfg"), before);
+    state.Set("control_style", std::string("mouse"));
+    std::vector<std::string> lines = DataLines("gs.cfg");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "score 12.000000"), lines.end());
+    GameState loaded;
+    loaded.SetName("gs.cfg");
+    EXPECT_TRUE(loaded.Load());
+}
+
+TEST_F(GameStateTest, FailedSaveIsReportedAndKeepsWhatIsThere)
+{
+    m_dir.Write("gs.cfg/keep", "kept"); // a folder where the file should go
+    GameState state;
+    state.SetName("gs.cfg");
+    ReportCapture reports;
+    EXPECT_FALSE(state.Save());
+    EXPECT_TRUE(reports.Has("Failed to save game state file gs.cfg"));
+    EXPECT_EQ(m_dir.Read("gs.cfg/keep"), "kept");
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "engine/Keymap.h"
+#include "support/EngineFixture.h"
+#include "support/ReportCapture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Trevalder;
+
+namespace
+{
+typedef std::vector<std::string> Calls;
+
+class KeymapTest : public EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        Enter("test_a");
+    }
+    // A key map file with the given entry lines after its version.
+    void WriteMap(const std::string& entries) { m_dir.Write("keymap.cfg", "// keys\n11\n\n" + entries); }
+};
+
+TEST_F(KeymapTest, ConversionsOfStoredValues)
+{
+    EXPECT_EQ(toChar(""), ' ');
+    EXPECT_EQ(toChar("W"), 'w');
+    EXPECT_EQ(toChar("119"), 'w');
+    EXPECT_EQ(toChar("-23"), (char)(signed char)-23);
+    EXPECT_EQ(toChar("xy"), '\0');
+    EXPECT_EQ(toStr(-23), "-23");
+}
+
+TEST_F(KeymapTest, LoadedKeysCallTheirPadOperationWithoutRepeats)
+{
+    WriteMap("0 W\n1 115\n2 a\n3 d\n4 j\n5 k\n6 l\n7 i\n11 z\n");
+    Keymap map;
+    ASSERT_TRUE(map.Load("keymap.cfg"));
+    EXPECT_EQ(map.GetFileName(), "keymap.cfg");
+    EXPECT_TRUE(map.OnKey('W', true));
+    EXPECT_TRUE(map.OnKey('w', true)); // auto-repeat: swallowed
+    EXPECT_TRUE(map.OnKey('w', false));
+    EXPECT_TRUE(map.OnKey('w', true));
+    EXPECT_TRUE(map.OnKey('s', true));
+    EXPECT_TRUE(map.OnKey('z', false));
+    EXPECT_FALSE(map.OnKey('q', true));
+    EXPECT_FALSE(map.OnKey('q', false));
+    EXPECT_EQ(Log(), Calls({"test_a.PlusUp(1)", "test_a.PlusUp(0)", "test_a.PlusUp(1)",
+                            "test_a.PlusDown(1)", "test_a.Z(0)"}));
+    EXPECT_EQ(map.GetChar(Keymap::PLUS_DOWN), 's');
+}
+
+TEST_F(KeymapTest, YellowDirectionsAreNeverBoundAndLaterFunctionsWin)
+{
+    WriteMap("0 a\n4 a\n8 x\n9 y\n10 c\n");
+    Keymap map;
+    ASSERT_TRUE(map.Load("keymap.cfg"));
+    EXPECT_FALSE(map.OnKey('x', true));
+    EXPECT_FALSE(map.OnKey('y', true));
+    EXPECT_FALSE(map.OnKey('c', true));
+    EXPECT_TRUE(map.OnKey('a', true)); // function 4 took it from 0
+    EXPECT_EQ(Log(), Calls({"test_a.Red(1)"}));
+    EXPECT_EQ(map.GetChar(Keymap::YELLOW_DOWN), 'x');
+    EXPECT_EQ(map.GetChar(Keymap::BLUE), ' '); // no entry
+}
+
+TEST_F(KeymapTest, BadFileIsReported)
+{
+    Keymap map;
+    ReportCapture reports;
+    EXPECT_FALSE(map.Load("keymap.cfg"));
+    EXPECT_TRUE(reports.Has("Failed to load key config file keymap.cfg"));
+    WriteMap("0 a\n1\n");
+    EXPECT_FALSE(map.Load("keymap.cfg"));
+    EXPECT_FALSE(map.OnKey('a', true));
+}
+
+TEST_F(KeymapTest, SetKeyRebindsAndRewritesTheFileInKeyOrder)
+{
+    WriteMap("0 119\n1 115\n2 97\n3 100\n4 106\n5 107\n6 108\n7 105\n11 122\n");
+    Keymap map;
+    ASSERT_TRUE(map.Load("keymap.cfg"));
+    EXPECT_TRUE(map.SetKey('M', Keymap::BLUE));
+    EXPECT_EQ(map.GetChar(Keymap::BLUE), 'm');
+    EXPECT_FALSE(map.OnKey('k', true)); // the old key is released
+    EXPECT_TRUE(map.OnKey('m', true));
+    EXPECT_EQ(Log(), Calls({"test_a.Blue(1)"}));
+    std::string text = m_dir.Read("keymap.cfg");
+    EXPECT_NE(text.find("0 119\n1 115\n11 122\n2 97\n3 100\n4 106\n5 109\n6 108\n7 105\n"),
+              std::string::npos)
+        << text;
+
+    EXPECT_FALSE(map.SetKey('w', Keymap::Z)); // bound already: refused, file untouched
+    EXPECT_EQ(m_dir.Read("keymap.cfg"), text);
+    EXPECT_FALSE(map.SetKey('m', Keymap::BLUE));
+}
+
+TEST_F(KeymapTest, KeysAboveAsciiAreStoredAsSignedCodes)
+{
+    WriteMap("0 119\n");
+    Keymap map;
+    ASSERT_TRUE(map.Load("keymap.cfg"));
+    const char eAcute = (char)233;
+    EXPECT_TRUE(map.SetKey(eAcute, Keymap::Z));
+    EXPECT_NE(m_dir.Read("keymap.cfg").find("11 -23\n"), std::string::npos);
+    EXPECT_TRUE(map.OnKey(eAcute, true));
+    EXPECT_EQ(map.GetChar(Keymap::Z), eAcute);
+    EXPECT_EQ(Log(), Calls({"test_a.Z(1)"}));
+}
+
+TEST_F(KeymapTest, StateHandsRawKeysToTheEnginesKeyMap)
+{
+    WriteMap("4 r\n");
+    ASSERT_TRUE(m_pEngine->GetKeymap()->Load("keymap.cfg"));
+    EXPECT_TRUE(m_pEngine->OnKey('R', true));
+    EXPECT_EQ(Log(), Calls({"test_a.OnKey(R,1)", "test_a.Red(1)"}));
+}
+
+} // namespace
