@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
+
 using namespace Trevalder;
 
 namespace
@@ -115,6 +119,28 @@ TEST_F(KeymapTest, StateHandsRawKeysToTheEnginesKeyMap)
     ASSERT_TRUE(m_pEngine->GetKeymap()->Load("keymap.cfg"));
     EXPECT_TRUE(m_pEngine->OnKey('R', true));
     EXPECT_EQ(Log(), Calls({"test_a.OnKey(R,1)", "test_a.Red(1)"}));
+}
+
+TEST_F(KeymapTest, ShippedKeyMapBindsEveryUsedFunctionToItsOwnKey)
+{
+    std::ifstream in(VORN_SOURCE_DIR "/data/keymap.cfg");
+    std::stringstream text;
+    text << in.rdbuf();
+    m_dir.Write("keymap.cfg", text.str());
+    Keymap map;
+    ASSERT_TRUE(map.Load("keymap.cfg"));
+    const Keymap::FunctionName used[] = {Keymap::PLUS_UP, Keymap::PLUS_DOWN, Keymap::PLUS_LEFT,
+                                         Keymap::PLUS_RIGHT, Keymap::RED, Keymap::BLUE,
+                                         Keymap::GREEN, Keymap::YELLOW_UP, Keymap::Z};
+    std::set<char> keys;
+    for (Keymap::FunctionName f : used)
+    {
+        keys.insert(map.GetChar(f));
+        EXPECT_TRUE(map.OnKey(map.GetChar(f), true)) << f;
+    }
+    EXPECT_EQ(keys.size(), 9u);
+    EXPECT_EQ(map.GetChar(Keymap::RED), ' ');
+    EXPECT_EQ(map.GetChar(Keymap::PLUS_UP), 'w');
 }
 
 } // namespace
