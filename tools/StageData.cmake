@@ -5,6 +5,9 @@
 file(REMOVE_RECURSE ${STAGE_DIR})
 file(MAKE_DIRECTORY ${STAGE_DIR})
 file(COPY ${DATA_DIR}/ DESTINATION ${STAGE_DIR})
+# The default key map is a plain file beside the game (the player's bindings
+# are saved over it), never an archive item.
+file(REMOVE ${STAGE_DIR}/keymap.cfg)
 file(STRINGS ${GENERATED_LIST} generated)
 foreach(name ${generated})
   if(EXISTS ${STAGE_DIR}/${name})
