@@ -1,0 +1,346 @@
+#include "engine/SoundKit.h"
+
+#include "foundation/ReportError.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace Trevalder
+{
+
+struct SoundKit::Stream
+{
+    Mix_Chunk* pChunk;
+    int channel; // -1 until played
+};
+
+struct SoundKit::Song
+{
+    Mix_Music* pMusic;
+    // The mixer reads the song from these bytes for as long as it lives.
+    std::vector<unsigned char> bytes;
+};
+
+namespace
+{
+
+bool s_isOpen = false;
+std::vector<int> s_volumes;
+std::vector<SoundKit::Stream*> s_streams;
+std::vector<SoundKit::Song*> s_songs;
+// The song last started; the mixer plays one song at a time.
+SoundKit::Song* s_pPlayingSong = 0;
+
+SoundKit::OpenCallback s_pOpen = 0;
+SoundKit::CloseCallback s_pClose = 0;
+SoundKit::ReadCallback s_pRead = 0;
+SoundKit::SeekCallback s_pSeek = 0;
+SoundKit::TellCallback s_pTell = 0;
+
+float VersionNumber(int major, int minor, int patch)
+{
+    return static_cast<float>(major) + static_cast<float>(minor) / 100.0f +
+           static_cast<float>(patch) / 10000.0f;
+}
+
+void FreeStream(SoundKit::Stream* pStream)
+{
+    // Mix_FreeChunk halts any channel still playing the chunk first.
+    Mix_FreeChunk(pStream->pChunk);
+    delete pStream;
+}
+
+bool ReadThroughCallbacks(const std::string& path, std::vector<unsigned char>* pBytes)
+{
+    unsigned handle = s_pOpen(path.c_str());
+    if (handle == 0)
+    {
+        return false;
+    }
+    // Read in blocks until the callbacks run dry, so a size that the seek
+    // and tell callbacks might get wrong is never trusted.
+    const int BLOCK = 64 * 1024;
+    unsigned char block[BLOCK];
+    int got = 0;
+    while ((got = s_pRead(block, BLOCK, handle)) > 0)
+    {
+        pBytes->insert(pBytes->end(), block, block + std::min(got, BLOCK));
+    }
+    s_pClose(handle);
+    return true;
+}
+
+bool ReadPlainFile(const std::string& path, std::vector<unsigned char>* pBytes)
+{
+    std::ifstream in(path.c_str(), std::ios::binary);
+    if (!in)
+    {
+        return false;
+    }
+    pBytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+} // namespace
+
+float SoundKit::GetVersion()
+{
+    const SDL_version* pLinked = Mix_Linked_Version();
+    return VersionNumber(pLinked->major, pLinked->minor, pLinked->patch);
+}
+
+float SoundKit::GetRequiredVersion()
+{
+    return VersionNumber(SDL_MIXER_MAJOR_VERSION, SDL_MIXER_MINOR_VERSION, SDL_MIXER_PATCHLEVEL);
+}
+
+bool SoundKit::Init(int mixRate, int channels)
+{
+    if (s_isOpen)
+    {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    {
+        ReportError(std::string("No sound: the audio system did not start (") + SDL_GetError() +
+                    "). The game goes on silently.");
+        return false;
+    }
+    // Tracker songs and Ogg Vorbis need the mixer's decoders; WAV is built in.
+    const int wanted = MIX_INIT_MOD | MIX_INIT_OGG;
+    if ((Mix_Init(wanted) & wanted) != wanted)
+    {
+        ReportError(std::string("Sound: some decoders are missing (") + Mix_GetError() + ").");
+    }
+    if (Mix_OpenAudio(mixRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+    {
+        ReportError(std::string("No sound: no audio device could be opened (") + Mix_GetError() +
+                    "). The game goes on silently.");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    int made = Mix_AllocateChannels(channels);
+    s_volumes.assign(static_cast<size_t>(std::max(made, 0)), MAX_VOLUME);
+    s_isOpen = true;
+    return true;
+}
+
+bool SoundKit::IsOpen()
+{
+    return s_isOpen;
+}
+
+void SoundKit::Close()
+{
+    if (!s_isOpen)
+    {
+        return;
+    }
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    for (Song* pSong : s_songs)
+    {
+        Mix_FreeMusic(pSong->pMusic);
+        delete pSong;
+    }
+    s_songs.clear();
+    s_pPlayingSong = 0;
+    for (Stream* pStream : s_streams)
+    {
+        FreeStream(pStream);
+    }
+    s_streams.clear();
+    s_volumes.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s_isOpen = false;
+}
+
+void SoundKit::SetFileCallbacks(OpenCallback pOpen, CloseCallback pClose, ReadCallback pRead,
+                                SeekCallback pSeek, TellCallback pTell)
+{
+    bool complete = pOpen && pClose && pRead && pSeek && pTell;
+    s_pOpen = complete ? pOpen : 0;
+    s_pClose = complete ? pClose : 0;
+    s_pRead = complete ? pRead : 0;
+    s_pSeek = complete ? pSeek : 0;
+    s_pTell = complete ? pTell : 0;
+}
+
+bool SoundKit::ReadWholeFile(const std::string& path, std::vector<unsigned char>* pBytes)
+{
+    pBytes->clear();
+    return s_pOpen ? ReadThroughCallbacks(path, pBytes) : ReadPlainFile(path, pBytes);
+}
+
+SoundKit::Stream* SoundKit::OpenStream(const std::string& path)
+{
+    if (!s_isOpen)
+    {
+        return 0;
+    }
+    ReleaseFinishedStreams();
+    std::vector<unsigned char> bytes;
+    if (!ReadWholeFile(path, &bytes) || bytes.empty())
+    {
+        return 0;
+    }
+    // The chunk is decoded in full here, so the bytes may go right after.
+    SDL_RWops* pSource = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* pChunk = pSource ? Mix_LoadWAV_RW(pSource, 1) : 0;
+    if (!pChunk)
+    {
+        return 0;
+    }
+    Stream* pStream = new Stream;
+    pStream->pChunk = pChunk;
+    pStream->channel = -1;
+    s_streams.push_back(pStream);
+    return pStream;
+}
+
+int SoundKit::PlayStream(int channel, Stream* pStream)
+{
+    if (!s_isOpen || !pStream)
+    {
+        return -1;
+    }
+    int used = Mix_PlayChannel(channel, pStream->pChunk, 0);
+    if (used < 0)
+    {
+        s_streams.erase(std::remove(s_streams.begin(), s_streams.end(), pStream), s_streams.end());
+        FreeStream(pStream);
+        return -1;
+    }
+    // A stream that held this channel before has ended (the mixer gave the
+    // channel away): release it now, so each channel has one stream at most.
+    std::vector<Stream*> kept;
+    for (Stream* pOther : s_streams)
+    {
+        if (pOther != pStream && pOther->channel == used)
+        {
+            FreeStream(pOther);
+        }
+        else
+        {
+            kept.push_back(pOther);
+        }
+    }
+    s_streams.swap(kept);
+    pStream->channel = used;
+    return used;
+}
+
+bool SoundKit::SetVolume(int channel, int volume)
+{
+    if (channel < 0 || channel >= static_cast<int>(s_volumes.size()))
+    {
+        return false;
+    }
+    volume = std::max(0, std::min(volume, MAX_VOLUME));
+    s_volumes[static_cast<size_t>(channel)] = volume;
+    // 0..255 onto the mixer's 0..128, rounded.
+    Mix_Volume(channel, (volume * MIX_MAX_VOLUME + MAX_VOLUME / 2) / MAX_VOLUME);
+    return true;
+}
+
+int SoundKit::GetVolume(int channel)
+{
+    if (channel < 0 || channel >= static_cast<int>(s_volumes.size()))
+    {
+        return -1;
+    }
+    return s_volumes[static_cast<size_t>(channel)];
+}
+
+void SoundKit::ReleaseFinishedStreams()
+{
+    std::vector<Stream*> live;
+    for (Stream* pStream : s_streams)
+    {
+        bool playing = pStream->channel >= 0 && Mix_Playing(pStream->channel) &&
+                       Mix_GetChunk(pStream->channel) == pStream->pChunk;
+        bool waiting = pStream->channel < 0;
+        if (playing || waiting)
+        {
+            live.push_back(pStream);
+        }
+        else
+        {
+            FreeStream(pStream);
+        }
+    }
+    s_streams.swap(live);
+}
+
+int SoundKit::GetStreamCount()
+{
+    return static_cast<int>(s_streams.size());
+}
+
+SoundKit::Song* SoundKit::LoadSong(const std::string& path)
+{
+    if (!s_isOpen)
+    {
+        return 0;
+    }
+    Song* pSong = new Song;
+    pSong->pMusic = 0;
+    if (ReadWholeFile(path, &pSong->bytes) && !pSong->bytes.empty())
+    {
+        SDL_RWops* pSource =
+            SDL_RWFromConstMem(pSong->bytes.data(), static_cast<int>(pSong->bytes.size()));
+        pSong->pMusic = pSource ? Mix_LoadMUS_RW(pSource, 1) : 0;
+    }
+    if (!pSong->pMusic)
+    {
+        delete pSong;
+        return 0;
+    }
+    s_songs.push_back(pSong);
+    return pSong;
+}
+
+bool SoundKit::PlaySong(Song* pSong)
+{
+    if (!s_isOpen || !pSong || Mix_PlayMusic(pSong->pMusic, -1) != 0)
+    {
+        return false;
+    }
+    s_pPlayingSong = pSong;
+    return true;
+}
+
+bool SoundKit::IsSongPlaying(const Song* pSong)
+{
+    return s_isOpen && pSong && pSong == s_pPlayingSong && Mix_PlayingMusic();
+}
+
+void SoundKit::FreeSong(Song* pSong)
+{
+    std::vector<Song*>::iterator it = std::find(s_songs.begin(), s_songs.end(), pSong);
+    if (it == s_songs.end())
+    {
+        return;
+    }
+    s_songs.erase(it);
+    if (pSong == s_pPlayingSong)
+    {
+        s_pPlayingSong = 0;
+    }
+    // Mix_FreeMusic halts the music first when it is the one playing.
+    Mix_FreeMusic(pSong->pMusic);
+    delete pSong;
+}
+
+int SoundKit::GetSongCount()
+{
+    return static_cast<int>(s_songs.size());
+}
+
+} // namespace Trevalder

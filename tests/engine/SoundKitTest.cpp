@@ -1,0 +1,213 @@
+#include "engine/SoundKit.h"
+
+#include "support/ReportCapture.h"
+#include "support/SoundFixtures.h"
+#include "support/TempDir.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+namespace Trevalder
+{
+
+namespace
+{
+
+// File callbacks over named byte strings, counting the handles left open.
+std::map<std::string, std::string> s_files;
+std::map<unsigned, std::pair<std::string, int> > s_open; // handle -> (name, position)
+unsigned s_nextHandle = 0;
+
+unsigned FakeOpen(const char* pName)
+{
+    if (s_files.count(pName) == 0)
+    {
+        return 0;
+    }
+    s_open[++s_nextHandle] = std::make_pair(std::string(pName), 0);
+    return s_nextHandle;
+}
+
+void FakeClose(unsigned handle)
+{
+    s_open.erase(handle);
+}
+
+int FakeRead(void* pBuffer, int size, unsigned handle)
+{
+    std::pair<std::string, int>& file = s_open.at(handle);
+    const std::string& bytes = s_files[file.first];
+    int count = std::max(0, std::min(size, static_cast<int>(bytes.size()) - file.second));
+    std::memcpy(pBuffer, bytes.data() + file.second, static_cast<size_t>(count));
+    file.second += count;
+    return count;
+}
+
+int FakeSeek(unsigned, int, signed char)
+{
+    return 1;
+}
+
+int FakeTell(unsigned)
+{
+    return -1;
+}
+
+class SoundKitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        s_files.clear();
+        s_open.clear();
+        ASSERT_TRUE(SoundKit::Init(44100, 32));
+    }
+    void TearDown() override
+    {
+        SoundKit::SetFileCallbacks(0, 0, 0, 0, 0);
+        SoundKit::Close();
+    }
+
+    // Waits (a little) for every channel to fall silent.
+    static bool WaitForSilence()
+    {
+        for (int i = 0; i < 200 && Mix_Playing(-1) > 0; ++i)
+        {
+            SDL_Delay(10);
+        }
+        return Mix_Playing(-1) == 0;
+    }
+
+    TempDir m_dir;
+};
+
+} // namespace
+
+TEST_F(SoundKitTest, OpensTheDeviceWithTheChannelsAsked)
+{
+    EXPECT_TRUE(SoundKit::IsOpen());
+    EXPECT_EQ(32, Mix_AllocateChannels(-1));
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    ASSERT_EQ(1, Mix_QuerySpec(&rate, &format, &channels));
+    EXPECT_EQ(44100, rate);
+    EXPECT_GE(SoundKit::GetVersion(), SoundKit::GetRequiredVersion());
+}
+
+TEST_F(SoundKitTest, PlaysWavAndOggEffectsFromPlainFiles)
+{
+    std::string ogg = MakeOggBytes(440.0, 0.3);
+    ASSERT_FALSE(ogg.empty());
+    const std::string paths[] = {m_dir.Write("beep.wav", MakeWavBytes(440.0, 0.3)), m_dir.Write("beep.ogg", ogg)};
+    for (const std::string& path : paths)
+    {
+        SoundKit::Stream* pStream = SoundKit::OpenStream(path);
+        ASSERT_NE(nullptr, pStream) << path;
+        int channel = SoundKit::PlayStream(-1, pStream);
+        EXPECT_GE(channel, 0) << path;
+        EXPECT_TRUE(Mix_Playing(channel)) << path;
+    }
+    EXPECT_EQ(nullptr, SoundKit::OpenStream(m_dir.Path() + "missing.wav"));
+    EXPECT_EQ(nullptr, SoundKit::OpenStream(m_dir.Write("junk.wav", "this is no sound at all")));
+}
+
+TEST_F(SoundKitTest, MapsVolumesOntoTheMixerAndClampsThem)
+{
+    struct Case
+    {
+        int volume;
+        int kept;
+        int mixer;
+    };
+    const Case cases[] = {{0, 0, 0}, {127, 127, 64}, {255, 255, MIX_MAX_VOLUME}, {-5, 0, 0}, {400, 255, MIX_MAX_VOLUME}};
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(SoundKit::SetVolume(3, c.volume));
+        EXPECT_EQ(c.kept, SoundKit::GetVolume(3)) << c.volume;
+        EXPECT_EQ(c.mixer, Mix_Volume(3, -1)) << c.volume;
+    }
+    EXPECT_FALSE(SoundKit::SetVolume(32, 100));
+    EXPECT_FALSE(SoundKit::SetVolume(-1, 100));
+    EXPECT_EQ(-1, SoundKit::GetVolume(32));
+}
+
+TEST_F(SoundKitTest, ReleasesEffectsThatFinishAndNeverHoldsMoreThanItsChannels)
+{
+    std::string path = m_dir.Write("tick.wav", MakeWavBytes(880.0, 0.02));
+    // Far more requests than channels, faster than they end.
+    for (int i = 0; i < 100; ++i)
+    {
+        SoundKit::PlayStream(-1, SoundKit::OpenStream(path));
+        EXPECT_LE(SoundKit::GetStreamCount(), 32);
+    }
+    ASSERT_TRUE(WaitForSilence());
+    SoundKit::ReleaseFinishedStreams();
+    EXPECT_EQ(0, SoundKit::GetStreamCount());
+}
+
+TEST_F(SoundKitTest, PlaysOneSongAtATimeAndFreesIt)
+{
+    std::string path = m_dir.Write("song.ogg", MakeOggBytes(220.0, 1.0));
+    SoundKit::Song* pFirst = SoundKit::LoadSong(path);
+    SoundKit::Song* pSecond = SoundKit::LoadSong(path);
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    EXPECT_EQ(2, SoundKit::GetSongCount());
+
+    ASSERT_TRUE(SoundKit::PlaySong(pFirst));
+    EXPECT_TRUE(SoundKit::IsSongPlaying(pFirst));
+    ASSERT_TRUE(SoundKit::PlaySong(pSecond));
+    EXPECT_FALSE(SoundKit::IsSongPlaying(pFirst));
+    EXPECT_TRUE(SoundKit::IsSongPlaying(pSecond));
+
+    SoundKit::FreeSong(pSecond);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(1, SoundKit::GetSongCount());
+    EXPECT_EQ(nullptr, SoundKit::LoadSong(m_dir.Write("junk.it", "IMPM but nothing after it")));
+}
+
+TEST_F(SoundKitTest, ReadsEveryFileThroughTheCallbacksOnceSet)
+{
+    s_files["beep.wav"] = MakeWavBytes(440.0, 0.1);
+    // Larger than one block of the reader, so it reads more than once.
+    s_files["long.wav"] = MakeWavBytes(440.0, 1.0);
+    SoundKit::SetFileCallbacks(FakeOpen, FakeClose, FakeRead, FakeSeek, FakeTell);
+
+    std::vector<unsigned char> bytes;
+    ASSERT_TRUE(SoundKit::ReadWholeFile("long.wav", &bytes));
+    EXPECT_EQ(s_files["long.wav"], std::string(bytes.begin(), bytes.end()));
+    EXPECT_NE(nullptr, SoundKit::OpenStream("beep.wav"));
+    EXPECT_EQ(nullptr, SoundKit::OpenStream("absent.wav"));
+    // A plain file of the same name is not consulted any more.
+    EXPECT_EQ(nullptr, SoundKit::OpenStream(m_dir.Write("plain.wav", MakeWavBytes(440.0, 0.1))));
+    EXPECT_TRUE(s_open.empty()) << "every handle opened is closed again";
+}
+
+TEST(SoundKitNoDeviceTest, SaysSoOnceAndStaysSilent)
+{
+    // An audio driver that does not exist stands in for a machine without sound.
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ReportCapture reports;
+    EXPECT_FALSE(SoundKit::Init(44100, 32));
+    ASSERT_EQ(1u, reports.Lines().size());
+    EXPECT_NE(std::string::npos, reports.Lines()[0].find("No sound"));
+
+    TempDir dir;
+    std::string wav = dir.Write("beep.wav", MakeWavBytes(440.0, 0.1));
+    EXPECT_FALSE(SoundKit::IsOpen());
+    EXPECT_EQ(nullptr, SoundKit::OpenStream(wav));
+    EXPECT_EQ(-1, SoundKit::PlayStream(-1, nullptr));
+    EXPECT_EQ(nullptr, SoundKit::LoadSong(wav));
+    EXPECT_FALSE(SoundKit::SetVolume(0, 10));
+    SoundKit::Close();
+    EXPECT_EQ(1u, reports.Lines().size());
+}
+
+} // namespace Trevalder

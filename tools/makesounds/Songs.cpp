@@ -1,0 +1,285 @@
+#include "Songs.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+namespace Trevalder
+{
+
+namespace
+{
+
+const int ROWS = 64; // four bars of sixteen rows
+
+// An instrument whose sound was rendered at the pitch of baseNote.
+TrackerModule::Instrument Tuned(const std::string& name, const Samples& sound, int baseNote, int volume)
+{
+    TrackerModule::Instrument in;
+    in.name = name;
+    in.sound = sound;
+    in.volume = volume;
+    in.c5Speed = static_cast<int>(std::lround(Synth::SAMPLE_RATE * std::pow(2.0, (TrackerModule::MIDDLE_C - baseNote) / 12.0)));
+    return in;
+}
+
+std::string Repeat(const std::string& bar, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+    {
+        out += bar + " ";
+    }
+    return out;
+}
+
+void Track(TrackerModule* pModule, int pattern, int channel, int instrument, int volume,
+           int ownPitch, const std::string& line)
+{
+    if (!WriteTrack(pModule, pattern, ROWS, channel, instrument, volume, ownPitch, line))
+    {
+        std::fprintf(stderr, "Bad track in pattern %d, channel %d\n", pattern, channel);
+        std::exit(1);
+    }
+}
+
+Samples Voiced(Synth& synth, Synth::Wave wave, int note, double seconds, double decay, double lowPass)
+{
+    Synth::Voice v(wave, Synth::NoteHz(note), seconds);
+    v.decay = decay;
+    Samples s = synth.Render(v);
+    if (lowPass > 0)
+    {
+        Synth::LowPass(&s, lowPass);
+    }
+    Synth::Normalise(&s, 0.9);
+    return s;
+}
+
+Samples Kick(Synth& synth)
+{
+    Synth::Voice v(Synth::SINE, 150, 0.3);
+    v.endHz = 45;
+    v.decay = 0.12;
+    Samples s = synth.Render(v);
+    Synth::Normalise(&s, 0.9);
+    return s;
+}
+
+Samples Snare(Synth& synth)
+{
+    Synth::Voice noise(Synth::NOISE, 1, 0.25);
+    noise.decay = 0.08;
+    Samples s = synth.Render(noise);
+    Synth::HighPass(&s, 800);
+    Synth::Voice body(Synth::TRIANGLE, 190, 0.25);
+    body.decay = 0.05;
+    Synth::MixAt(&s, synth.Render(body), 0.0, 0.8);
+    Synth::Normalise(&s, 0.9);
+    return s;
+}
+
+Samples HiHat(Synth& synth)
+{
+    Synth::Voice noise(Synth::NOISE, 1, 0.08);
+    noise.decay = 0.02;
+    Samples s = synth.Render(noise);
+    Synth::HighPass(&s, 6000);
+    Synth::Normalise(&s, 0.9);
+    return s;
+}
+
+Samples Bell(Synth& synth, int note, double seconds)
+{
+    double hz = Synth::NoteHz(note);
+    Synth::Voice v(Synth::SINE, hz, seconds);
+    v.decay = seconds / 3;
+    Samples s = synth.Render(v);
+    Synth::Voice partial(Synth::SINE, hz * 3.0, seconds);
+    partial.decay = seconds / 8;
+    Synth::MixAt(&s, synth.Render(partial), 0.0, 0.25);
+    Synth::Normalise(&s, 0.9);
+    return s;
+}
+
+Samples Pad(Synth& synth, int note, double seconds)
+{
+    Synth::Voice v(Synth::TRIANGLE, Synth::NoteHz(note), seconds);
+    v.attack = 0.25;
+    v.decay = seconds / 2;
+    Samples s = synth.Render(v);
+    Synth::Voice detuned(Synth::TRIANGLE, Synth::NoteHz(note) * 1.004, seconds);
+    detuned.attack = 0.25;
+    detuned.decay = seconds / 2;
+    Synth::MixAt(&s, synth.Render(detuned), 0.0);
+    Synth::Normalise(&s, 0.9);
+    return s;
+}
+
+// The bass line of one bar: the root in eighths with octave leaps.
+std::string BassBar(const std::string& root, const std::string& high, const std::string& fifth)
+{
+    return root + " . " + root + " . " + high + " . " + root + " . " + root + " . " + high + " . " +
+           root + " . " + fifth + " . ";
+}
+
+} // namespace
+
+int ParseNote(const std::string& token, int ownPitch)
+{
+    if (token == ".")
+    {
+        return -1;
+    }
+    if (token == "^")
+    {
+        return TrackerModule::NOTE_CUT;
+    }
+    if (token == "x")
+    {
+        return ownPitch;
+    }
+    static const char* const NAMES[] = {"C-", "C#", "D-", "D#", "E-", "F-", "F#", "G-", "G#", "A-", "A#", "B-"};
+    if (token.size() != 3 || token[2] < '0' || token[2] > '9')
+    {
+        return -2;
+    }
+    for (int semitone = 0; semitone < 12; ++semitone)
+    {
+        if (token.compare(0, 2, NAMES[semitone]) == 0)
+        {
+            return (token[2] - '0') * 12 + semitone;
+        }
+    }
+    return -2;
+}
+
+bool WriteTrack(TrackerModule* pModule, int pattern, int rows, int channel, int instrument,
+                int volume, int ownPitch, const std::string& line)
+{
+    std::istringstream in(line);
+    std::string token;
+    int row = 0;
+    while (in >> token)
+    {
+        int note = ParseNote(token, ownPitch);
+        if (note == -2 || row >= rows)
+        {
+            return false;
+        }
+        if (note >= 0)
+        {
+            TrackerModule::Cell cell;
+            cell.note = note;
+            if (note != TrackerModule::NOTE_CUT)
+            {
+                cell.instrument = instrument;
+                cell.volume = volume;
+            }
+            pModule->SetCell(pattern, row, channel, cell);
+        }
+        ++row;
+    }
+    return row == rows;
+}
+
+std::string MakeTitleSong()
+{
+    Synth synth(2024);
+    TrackerModule song("Chase", 6, 6, 140);
+    const int lead = song.AddInstrument(Tuned("lead", Voiced(synth, Synth::SQUARE, 72, 0.8, 0.3, 5000), 72, 40));
+    const int bass = song.AddInstrument(Tuned("bass", Voiced(synth, Synth::SAW, 45, 0.6, 0.22, 1200), 45, 52));
+    const int kick = song.AddInstrument(Tuned("kick", Kick(synth), 60, 64));
+    const int snare = song.AddInstrument(Tuned("snare", Snare(synth), 60, 44));
+    const int hat = song.AddInstrument(Tuned("hat", HiHat(synth), 60, 28));
+    const int pluck = song.AddInstrument(Tuned("pluck", Voiced(synth, Synth::TRIANGLE, 72, 0.5, 0.18, 0), 72, 30));
+
+    // Am | F | C | G
+    const std::string bassLine = BassBar("A-3", "A-4", "E-4") + BassBar("F-3", "F-4", "C-4") +
+                                 BassBar("C-3", "C-4", "G-3") + BassBar("G-3", "G-4", "D-4");
+    const std::string arpeggio = Repeat("A-5 C-6 E-6 C-6", 4) + Repeat("F-5 A-5 C-6 A-5", 4) +
+                                 Repeat("E-5 G-5 C-6 G-5", 4) + Repeat("D-5 G-5 B-5 G-5", 4);
+    const std::string kicks = Repeat("x . . . . . . . x . x . . . . .", 4);
+    const std::string snares = Repeat(". . . . x . . . . . . . x . . .", 4);
+    const std::string hats = Repeat("x . x . x . x . x . x . x . x .", 4);
+    const std::string quiet = Repeat(". . . . . . . . . . . . . . . .", 4);
+    const std::string melodyA =
+        "E-6 . . . C-6 . A-5 . B-5 . C-6 . B-5 . A-5 . "
+        "A-5 . . . F-5 . A-5 . C-6 . . . A-5 . . . "
+        "G-5 . . . E-5 . G-5 . C-6 . . . E-6 . D-6 . "
+        "D-6 . . . B-5 . G-5 . D-5 . . . ^ . . . ";
+    const std::string melodyB =
+        "A-5 . C-6 . E-6 . A-6 . G-6 . E-6 . C-6 . E-6 . "
+        "F-6 . . . E-6 . . . C-6 . . . A-5 . . . "
+        "E-6 . G-6 . E-6 . C-6 . G-5 . C-6 . E-6 . G-6 . "
+        "G-6 . . . F-6 . . . D-6 . . . B-5 . . . ";
+
+    const std::string* melodies[] = {&quiet, &melodyA, &melodyB};
+    for (const std::string* pMelody : melodies)
+    {
+        int p = song.AddPattern(ROWS);
+        Track(&song, p, 0, lead, 48, 72, *pMelody);
+        Track(&song, p, 1, bass, 50, 45, bassLine);
+        Track(&song, p, 2, kick, 64, 60, kicks);
+        Track(&song, p, 3, snare, 48, 60, snares);
+        Track(&song, p, 4, hat, 32, 60, hats);
+        Track(&song, p, 5, pluck, pMelody == &quiet ? 40 : 24, 72, arpeggio);
+    }
+    song.SetOrder({0, 1, 2, 1, 2});
+    return song.Encode();
+}
+
+std::string MakeGameOverSong()
+{
+    Synth synth(1999);
+    TrackerModule song("Game over", 6, 6, 100);
+    const int bell = song.AddInstrument(Tuned("bell", Bell(synth, 72, 2.0), 72, 44));
+    const int pad = song.AddInstrument(Tuned("pad", Pad(synth, 60, 2.6), 60, 26));
+    const int bass = song.AddInstrument(Tuned("bass", Voiced(synth, Synth::TRIANGLE, 38, 1.2, 0.5, 900), 38, 50));
+
+    // Dm | Bb | Gm | A
+    const std::string bassLine =
+        "D-3 . . . . . . . D-3 . . . . . . . "
+        "A#2 . . . . . . . A#2 . . . . . . . "
+        "G-2 . . . . . . . G-2 . . . . . . . "
+        "A-2 . . . . . . . A-2 . . . . . . . ";
+    const std::string padLow =
+        "D-4 . . . . . . . . . . . . . . . "
+        "A#3 . . . . . . . . . . . . . . . "
+        "G-3 . . . . . . . . . . . . . . . "
+        "A-3 . . . . . . . . . . . . . . . ";
+    const std::string padMid =
+        "F-4 . . . . . . . . . . . . . . . "
+        "D-4 . . . . . . . . . . . . . . . "
+        "A#3 . . . . . . . . . . . . . . . "
+        "C#4 . . . . . . . . . . . . . . . ";
+    const std::string padHigh =
+        "A-4 . . . . . . . . . . . . . . . "
+        "F-4 . . . . . . . . . . . . . . . "
+        "D-4 . . . . . . . . . . . . . . . "
+        "E-4 . . . . . . . . . . . . . . . ";
+    const std::string melodies[] = {
+        "A-5 . . . . . . . F-5 . . . . . . . "
+        "F-5 . . . . . . . D-5 . . . . . . . "
+        "D-5 . . . . . . . A#4 . . . . . . . "
+        "C#5 . . . . . . . A-4 . . . . . . . ",
+        "D-5 . . . F-5 . . . A-5 . . . D-6 . . . "
+        "C-6 . . . A#5 . . . . . . . . . . . "
+        "A#5 . . . A-5 . . . G-5 . . . . . . . "
+        "E-5 . . . C#5 . . . A-4 . . . . . . . "};
+    for (const std::string& melody : melodies)
+    {
+        int p = song.AddPattern(ROWS);
+        Track(&song, p, 0, bell, 48, 72, melody);
+        Track(&song, p, 1, bass, 48, 38, bassLine);
+        Track(&song, p, 2, pad, 40, 60, padLow);
+        Track(&song, p, 3, pad, 36, 60, padMid);
+        Track(&song, p, 4, pad, 32, 60, padHigh);
+    }
+    song.SetOrder({0, 1});
+    return song.Encode();
+}
+
+} // namespace Trevalder
