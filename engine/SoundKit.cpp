@@ -204,13 +204,17 @@ SoundKit::Stream* SoundKit::OpenStream(const std::string& path)
     return pStream;
 }
 
-int SoundKit::PlayStream(int channel, Stream* pStream)
+int SoundKit::PlayStream(int channel, Stream* pStream, int volume)
 {
     if (!s_isOpen || !pStream)
     {
         return -1;
     }
-    int used = Mix_PlayChannel(channel, pStream->pChunk, 0);
+    if (channel < 0)
+    {
+        channel = Mix_GroupAvailable(-1);
+    }
+    int used = SetVolume(channel, volume) ? Mix_PlayChannel(channel, pStream->pChunk, 0) : -1;
     if (used < 0)
     {
         s_streams.erase(std::remove(s_streams.begin(), s_streams.end(), pStream), s_streams.end());

@@ -70,10 +70,11 @@ public:
     // A sound effect (WAV or Ogg Vorbis); null when the kit is closed or the
     // file cannot be read or decoded.
     static Stream* OpenStream(const std::string& path);
-    // Plays the stream on the given channel, or on any free one for -1.  The
-    // channel used, or -1 when none was free, in which case the stream is
-    // released at once.  A played stream is released when it finishes.
-    static int PlayStream(int channel, Stream* pStream);
+    // Plays the stream on the given channel, or on any free one for -1, at
+    // the given volume (set before the first sample is heard).  The channel
+    // used, or -1 when none was free, in which case the stream is released
+    // at once.  A played stream is released when it finishes.
+    static int PlayStream(int channel, Stream* pStream, int volume = MAX_VOLUME);
     // Volume 0 to MAX_VOLUME of a channel (values outside are clamped);
     // false for a channel that does not exist.
     static bool SetVolume(int channel, int volume);

@@ -110,9 +110,10 @@ TEST_F(SoundKitTest, PlaysWavAndOggEffectsFromPlainFiles)
     {
         SoundKit::Stream* pStream = SoundKit::OpenStream(path);
         ASSERT_NE(nullptr, pStream) << path;
-        int channel = SoundKit::PlayStream(-1, pStream);
-        EXPECT_GE(channel, 0) << path;
+        int channel = SoundKit::PlayStream(-1, pStream, 100);
+        ASSERT_GE(channel, 0) << path;
         EXPECT_TRUE(Mix_Playing(channel)) << path;
+        EXPECT_EQ(100, SoundKit::GetVolume(channel)) << path;
     }
     EXPECT_EQ(nullptr, SoundKit::OpenStream(m_dir.Path() + "missing.wav"));
     EXPECT_EQ(nullptr, SoundKit::OpenStream(m_dir.Write("junk.wav", "this is no sound at all")));
