@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 
 namespace Trevalder
@@ -189,6 +191,55 @@ TEST_F(SoundKitTest, ReadsEveryFileThroughTheCallbacksOnceSet)
     // A plain file of the same name is not consulted any more.
     EXPECT_EQ(nullptr, SoundKit::OpenStream(m_dir.Write("plain.wav", MakeWavBytes(440.0, 0.1))));
     EXPECT_TRUE(s_open.empty()) << "every handle opened is closed again";
+}
+
+namespace
+{
+std::atomic<long long> s_loudness(0);
+
+void MeasureLoudness(void*, Uint8* pStream, int length)
+{
+    const Sint16* pSamples = reinterpret_cast<const Sint16*>(pStream);
+    long long sum = 0;
+    for (int i = 0; i < length / 2; ++i)
+    {
+        sum += std::abs(pSamples[i]);
+    }
+    s_loudness += sum;
+}
+} // namespace
+
+TEST_F(SoundKitTest, PlaysEverySoundAndSongOfTheGameAsBuilt)
+{
+    const std::string staged = std::string(VORN_BUILD_DIR) + "/staged-data/";
+    int effects = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(staged))
+    {
+        if (entry.path().extension() == ".wav")
+        {
+            SoundKit::Stream* pStream = SoundKit::OpenStream(entry.path().string());
+            ASSERT_NE(nullptr, pStream) << entry.path();
+            SoundKit::PlayStream(-1, pStream);
+            ++effects;
+        }
+    }
+    EXPECT_GE(effects, 12);
+    Mix_HaltChannel(-1);
+
+    // The songs are tracker modules; the mixer must load them and make sound.
+    Mix_SetPostMix(MeasureLoudness, 0);
+    for (const char* pName : {"chase2.it", "gameover.it"})
+    {
+        SoundKit::Song* pSong = SoundKit::LoadSong(staged + pName);
+        ASSERT_NE(nullptr, pSong) << pName;
+        s_loudness = 0;
+        ASSERT_TRUE(SoundKit::PlaySong(pSong)) << pName;
+        SDL_Delay(300);
+        EXPECT_TRUE(SoundKit::IsSongPlaying(pSong)) << pName;
+        EXPECT_GT(s_loudness.load(), 0) << pName << " is silent";
+        SoundKit::FreeSong(pSong);
+    }
+    Mix_SetPostMix(0, 0);
 }
 
 TEST(SoundKitNoDeviceTest, SaysSoOnceAndStaysSilent)
