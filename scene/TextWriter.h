@@ -1,16 +1,33 @@
-// Flat text in a bitmap font, placed on the text-cell grid, and the
-// scrolling message lines the engine prints every frame.
+// Flat text in a bitmap font, and the scrolling message lines.
 //
-// Stand-in until the text writer is built: it keeps the scrolling lines but
-// draws nothing, and loading a font fails.
+// The font is one texture holding 256 glyphs in a 16 x 16 grid (code c in
+// column c % 16 and row c / 16, row 0 at the top of the picture); each glyph
+// is a display list drawing a 0.25-unit quad.  A string is drawn by calling
+// the lists of its characters, advancing by each character's width from the
+// widths file.
+//
+// Text is placed on the text-cell grid that every flat overlay shares: text
+// cell (x, y) is the point (x * CHAR_SIZE - X_OFFSET, Y_OFFSET - y * CHAR_SIZE,
+// Z_OFFSET) of the current model-view frame, rows counting downwards, and a
+// glyph stands on that point, 0.25 wide and high.
+//
+// Widths file: no version line; the first data line is skipped, then up to 256
+// lines "code=width", the width in pixels of the font image.  A character
+// without a line advances 0.
+//
+// The scroll lines (error reports, statistics) keep the newest GetMaxLines()
+// lines; line i, oldest first, is printed at text cell (0, i).
 #ifndef TREVALDER_TEXT_WRITER_H
 #define TREVALDER_TEXT_WRITER_H
 
 #include <deque>
+#include <map>
 #include <string>
 
 namespace Trevalder
 {
+
+class Texture;
 
 class TextWriter
 {
@@ -20,31 +37,49 @@ public:
     static constexpr float Y_OFFSET = 1.8f;
     static constexpr float Z_OFFSET = -5.0f;
 
-    TextWriter() : m_maxLines(16) {}
-    virtual ~TextWriter() {}
+    // No GL calls: the engine makes its writer before the window exists.
+    TextWriter();
+    virtual ~TextWriter();
 
-    bool Load(const std::string&, const std::string&) { return false; }
-    bool LoadCharacterWidths(const std::string&) { return false; }
-    float GetCharacterWidth(char) const { return 0; }
-    void PrintNoBlend(float, float, const char*) {}
-    void Print(float, float, const char*) {}
+    // Gets the font picture from the texture cache, binds it and builds the
+    // glyphs; false when the picture cannot be read.
+    bool Load(const std::string& imageFile, const std::string& alphaFile);
+    // Reads the widths file; call after Load.  False when the file cannot be
+    // opened (or no font picture is loaded).
+    bool LoadCharacterWidths(const std::string& fileName);
+    void BuildFont();
 
-    void ScrollPrint(const std::string& line)
-    {
-        m_lines.push_back(line);
-        while ((int)m_lines.size() > m_maxLines)
-        {
-            m_lines.pop_front();
-        }
-    }
-    void DrawScrollingItems() {}
-    void ClearScrollingItems() { m_lines.clear(); }
-    void SetMaxLines(int n) { m_maxLines = n; }
+    // Advance of a character in scene units; 0 for a character without width.
+    float GetCharacterWidth(char c) const;
+
+    // Draws text at text cell (x, y) in the current colour; blending is left
+    // as it is.  Lighting, depth test and coordinate generation are as they
+    // were afterwards.  Null text draws nothing.
+    void PrintNoBlend(float x, float y, const char* text);
+    // Draws text with a black drop shadow, alpha blended.
+    void Print(float x, float y, const char* text);
+
+    void ScrollPrint(const std::string& line);
+    void DrawScrollingItems();
+    void ClearScrollingItems();
+    const std::deque<std::string>& GetScrollingItems() const { return m_lines; }
+
+    void SetMaxLines(int maxLines) { m_maxLines = maxLines; }
     int GetMaxLines() const { return m_maxLines; }
 
+    Texture* GetTexture() const { return m_pTexture; }
+
 private:
+    TextWriter(const TextWriter&);
+    TextWriter& operator=(const TextWriter&);
+
+    void Trim();
+
+    unsigned m_listBase;
+    Texture* m_pTexture;
     std::deque<std::string> m_lines;
     int m_maxLines;
+    std::map<unsigned char, float> m_widths;
 };
 
 } // namespace Trevalder

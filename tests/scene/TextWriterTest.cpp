@@ -1,0 +1,222 @@
+#include "scene/TextWriter.h"
+
+#include "engine/Engine.h"
+#include "scene/Texture.h"
+#include "scene/TextureServer.h"
+#include "support/FileRoot.h"
+#include "support/GlContext.h"
+#include "support/TestBitmap.h"
+
+#include <gtest/gtest.h>
+
+using namespace Trevalder;
+
+namespace
+{
+
+// A 256 x 256 font whose only visible glyph is "A" (code 65: column 1, row 4
+// counted from the top of the picture).
+class TextWriterTest : public FileRootTest
+{
+protected:
+    void SetUp() override
+    {
+        FileRootTest::SetUp();
+        m_dir.Write("white.bmp", TestBitmap(256, 256, TestRgb{255, 255, 255}));
+        m_dir.Write("glyphs.bmp", TestBitmap(256, 256, [](int x, int y) {
+                        const int rowFromTop = (255 - y) / 16;
+                        const unsigned char v = (x / 16 == 1 && rowFromTop == 4) ? 255 : 0;
+                        return TestRgb{v, v, v};
+                    }));
+        m_dir.Write("widths.ini", "[widths]\n65=16\n66=8\n70\n");
+    }
+    void TearDown() override
+    {
+        TextureServer::Instance()->Clear();
+        FileRootTest::TearDown();
+    }
+
+    // The engine's frame state and a view of the plane z = -5 at 100 pixels
+    // per unit, the origin in the middle of the window.
+    static void FlatView()
+    {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-3.2, 3.2, -2.4, 2.4, 0.1, 100);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glEnable(GL_TEXTURE_2D);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_BLEND);
+    }
+    static GlContext::Rgb At(float x, float y)
+    {
+        return GlContext::ReadPixel(static_cast<int>((x + 3.2f) * 100), static_cast<int>((y + 2.4f) * 100));
+    }
+
+    TextWriter m_writer;
+};
+
+} // namespace
+
+TEST_F(TextWriterTest, WidthsComeFromTheWidthsFileInUnitsOfTheImage)
+{
+    REQUIRE_GL();
+    EXPECT_FALSE(m_writer.LoadCharacterWidths("widths.ini")); // needs the font first
+    ASSERT_TRUE(m_writer.Load("white.bmp", "glyphs.bmp"));
+    EXPECT_FALSE(m_writer.LoadCharacterWidths("missing.ini"));
+    ASSERT_TRUE(m_writer.LoadCharacterWidths("widths.ini"));
+
+    EXPECT_FLOAT_EQ(0.26f, m_writer.GetCharacterWidth('A'));      // a whole cell
+    EXPECT_FLOAT_EQ(0.13f, m_writer.GetCharacterWidth('B'));      // 8 / 16 * 0.26
+    EXPECT_FLOAT_EQ(70 / 16.0f * 0.26f, m_writer.GetCharacterWidth('F')); // no "=": code and width 70
+    EXPECT_FLOAT_EQ(0, m_writer.GetCharacterWidth('C'));          // the file ended before it
+    EXPECT_FLOAT_EQ(0, m_writer.GetCharacterWidth('\xff'));
+
+    TextWriter noFont;
+    EXPECT_FALSE(noFont.Load("missing.bmp", "glyphs.bmp"));
+    m_dir.Write("narrow.bmp", TestBitmap(128, 256, TestRgb{255, 255, 255}));
+    EXPECT_FALSE(noFont.Load("narrow.bmp", "glyphs.bmp")); // alpha of another size
+}
+
+TEST_F(TextWriterTest, PrintsOnTheTextGridAdvancingByEachWidth)
+{
+    REQUIRE_GL();
+    ASSERT_TRUE(m_writer.Load("white.bmp", "glyphs.bmp"));
+    ASSERT_TRUE(m_writer.LoadCharacterWidths("widths.ini"));
+    FlatView();
+    glColor4f(1, 0, 0, 1);
+
+    // Cell (4, 2) is the point (-2.1, 1.3); the glyph stands 0.25 wide and
+    // high on it, the second "A" 0.26 further right.
+    m_writer.PrintNoBlend(4, 2, "AA");
+    EXPECT_EQ(255, At(-1.975f, 1.425f).r);
+    EXPECT_EQ(255, At(-1.715f, 1.425f).r);
+    EXPECT_EQ(0, At(-2.2f, 1.425f).r);
+    EXPECT_EQ(0, At(-1.975f, 1.6f).r);
+    EXPECT_EQ(0, At(-1.975f, 1.25f).r);
+    EXPECT_EQ(0, At(-1.5f, 1.425f).r);
+
+    // "C" has no width: the "A" after it lands on the same cell.
+    glClear(GL_COLOR_BUFFER_BIT);
+    m_writer.PrintNoBlend(4, 6, "CA");
+    EXPECT_EQ(255, At(-1.975f, 0.425f).r);
+    EXPECT_EQ(0, At(-1.715f, 0.425f).r);
+}
+
+TEST_F(TextWriterTest, LeavesTheEnableFlagsAsTheyWere)
+{
+    REQUIRE_GL();
+    ASSERT_TRUE(m_writer.Load("white.bmp", "glyphs.bmp"));
+    FlatView();
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_GEN_S);
+    glDisable(GL_BLEND);
+    const char* texts[] = {"", "AB", nullptr};
+    for (const char* text : texts)
+    {
+        m_writer.PrintNoBlend(1, 1, text);
+        m_writer.Print(1, 1, text);
+        EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+        EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+        EXPECT_TRUE(glIsEnabled(GL_TEXTURE_GEN_S));
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    }
+    GLint source = 0;
+    glGetIntegerv(GL_BLEND_SRC, &source);
+    EXPECT_EQ(GL_SRC_ALPHA, source);
+}
+
+TEST_F(TextWriterTest, KeepsTheNewestScrollLines)
+{
+    REQUIRE_GL();
+    for (int i = 0; i < 17; ++i)
+    {
+        m_writer.ScrollPrint("line " + std::to_string(i));
+    }
+    EXPECT_EQ(16u, m_writer.GetScrollingItems().size());
+    EXPECT_EQ("line 1", m_writer.GetScrollingItems().front());
+
+    ASSERT_TRUE(m_writer.Load("white.bmp", "glyphs.bmp"));
+    EXPECT_EQ(20, m_writer.GetMaxLines());
+    m_writer.ClearScrollingItems();
+    for (int i = 0; i < 21; ++i)
+    {
+        m_writer.ScrollPrint("line " + std::to_string(i));
+    }
+    EXPECT_EQ(20u, m_writer.GetScrollingItems().size());
+    EXPECT_EQ("line 1", m_writer.GetScrollingItems().front());
+    EXPECT_EQ("line 20", m_writer.GetScrollingItems().back());
+}
+
+// Scroll line 0, the oldest, stands on the top row (y = 1.8), line 1 a row
+// below; the text is shadowed and drawn in the colour on the engine's stack.
+TEST_F(TextWriterTest, DrawsTheScrollLinesFromTheTopRowDown)
+{
+    REQUIRE_GL();
+    ASSERT_TRUE(m_writer.Load("white.bmp", "glyphs.bmp"));
+    ASSERT_TRUE(m_writer.LoadCharacterWidths("widths.ini"));
+    FlatView();
+    m_writer.ScrollPrint("A");
+    m_writer.ScrollPrint("CA");
+
+    Engine::Instance()->PushColour(0, 1, 0, 1);
+    m_writer.DrawScrollingItems();
+    Engine::Instance()->PopColour();
+
+    EXPECT_EQ(255, At(-2.95f, 1.95f).g); // line 0: y from 1.8 to 2.05
+    EXPECT_EQ(0, At(-2.95f, 1.95f).r);
+    EXPECT_EQ(255, At(-2.95f, 1.7f).g);  // line 1: y from 1.55 to 1.8
+    EXPECT_EQ(0, At(-2.95f, 1.45f).g);   // nothing on the third row
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+
+    // On a white screen the black shadow shows along the glyph's left edge,
+    // where the text itself, 0.01 further right, does not reach.
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    m_writer.DrawScrollingItems();
+    EXPECT_LT(At(-3.095f, 1.945f).r, 128);
+    EXPECT_EQ(255, At(-3.05f, 1.945f).r); // the text, white on the empty stack
+}
+
+// The font the build makes from a TrueType font: every printable ASCII
+// character has a glyph no wider than its cell, the control codes have none,
+// and text printed with it shows.
+TEST(TextWriterBuiltFont, LoadsAndPrints)
+{
+    REQUIRE_GL();
+    File::SetRoot(std::string(VORN_BUILD_DIR) + "/generated-data", "/");
+    TextWriter writer;
+    ASSERT_TRUE(writer.Load("wh256.bmp", "arial_256_8pt.bmp"));
+    ASSERT_TRUE(writer.LoadCharacterWidths("arial_256_8pt_widths.ini"));
+    EXPECT_EQ(256u, writer.GetTexture()->GetWidth());
+    EXPECT_EQ(32u, writer.GetTexture()->GetBitsPerPixel());
+    for (int c = 32; c < 127; ++c)
+    {
+        EXPECT_GT(writer.GetCharacterWidth(static_cast<char>(c)), 0.0f) << c;
+        EXPECT_LE(writer.GetCharacterWidth(static_cast<char>(c)), 0.26f) << c;
+    }
+    EXPECT_FLOAT_EQ(0, writer.GetCharacterWidth('\x01'));
+    // The colour image is plain white.
+    EXPECT_EQ(255, writer.GetTexture()->GetPixels()[0]);
+    EXPECT_EQ(255, writer.GetTexture()->GetPixels()[1]);
+
+    glMatrixMode(GL_PROJECTION);
+    glOrtho(-3.2, 3.2, -2.4, 2.4, 0.1, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    writer.PrintNoBlend(0, 8, "HHHH");
+    // Cell (0, 8) is the point (-3.1, -0.2); count lit pixels along a line
+    // through the middle of the glyphs.
+    int lit = 0;
+    for (int x = 10; x < 10 + 100; ++x)
+    {
+        lit += GlContext::ReadPixel(x, 220 + 8).r > 128 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 4);
+    File::s_root.clear();
+    TextureServer::Instance()->Clear();
+}
