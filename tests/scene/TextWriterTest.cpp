@@ -5,6 +5,7 @@
 #include "scene/TextureServer.h"
 #include "support/FileRoot.h"
 #include "support/GlContext.h"
+#include "support/OverlayView.h"
 #include "support/TestBitmap.h"
 
 #include <gtest/gtest.h>
@@ -36,23 +37,6 @@ protected:
         FileRootTest::TearDown();
     }
 
-    // The engine's frame state and a view of the plane z = -5 at 100 pixels
-    // per unit, the origin in the middle of the window.
-    static void FlatView()
-    {
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-3.2, 3.2, -2.4, 2.4, 0.1, 100);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glEnable(GL_TEXTURE_2D);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glEnable(GL_BLEND);
-    }
-    static GlContext::Rgb At(float x, float y)
-    {
-        return GlContext::ReadPixel(static_cast<int>((x + 3.2f) * 100), static_cast<int>((y + 2.4f) * 100));
-    }
 
     TextWriter m_writer;
 };
@@ -84,31 +68,31 @@ TEST_F(TextWriterTest, PrintsOnTheTextGridAdvancingByEachWidth)
     REQUIRE_GL();
     ASSERT_TRUE(m_writer.Load("white.bmp", "glyphs.bmp"));
     ASSERT_TRUE(m_writer.LoadCharacterWidths("widths.ini"));
-    FlatView();
+    OverlayView();
     glColor4f(1, 0, 0, 1);
 
     // Cell (4, 2) is the point (-2.1, 1.3); the glyph stands 0.25 wide and
     // high on it, the second "A" 0.26 further right.
     m_writer.PrintNoBlend(4, 2, "AA");
-    EXPECT_EQ(255, At(-1.975f, 1.425f).r);
-    EXPECT_EQ(255, At(-1.715f, 1.425f).r);
-    EXPECT_EQ(0, At(-2.2f, 1.425f).r);
-    EXPECT_EQ(0, At(-1.975f, 1.6f).r);
-    EXPECT_EQ(0, At(-1.975f, 1.25f).r);
-    EXPECT_EQ(0, At(-1.5f, 1.425f).r);
+    EXPECT_EQ(255, OverlayPixel(-1.975f, 1.425f).r);
+    EXPECT_EQ(255, OverlayPixel(-1.715f, 1.425f).r);
+    EXPECT_EQ(0, OverlayPixel(-2.2f, 1.425f).r);
+    EXPECT_EQ(0, OverlayPixel(-1.975f, 1.6f).r);
+    EXPECT_EQ(0, OverlayPixel(-1.975f, 1.25f).r);
+    EXPECT_EQ(0, OverlayPixel(-1.5f, 1.425f).r);
 
     // "C" has no width: the "A" after it lands on the same cell.
     glClear(GL_COLOR_BUFFER_BIT);
     m_writer.PrintNoBlend(4, 6, "CA");
-    EXPECT_EQ(255, At(-1.975f, 0.425f).r);
-    EXPECT_EQ(0, At(-1.715f, 0.425f).r);
+    EXPECT_EQ(255, OverlayPixel(-1.975f, 0.425f).r);
+    EXPECT_EQ(0, OverlayPixel(-1.715f, 0.425f).r);
 }
 
 TEST_F(TextWriterTest, LeavesTheEnableFlagsAsTheyWere)
 {
     REQUIRE_GL();
     ASSERT_TRUE(m_writer.Load("white.bmp", "glyphs.bmp"));
-    FlatView();
+    OverlayView();
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_GEN_S);
@@ -157,7 +141,7 @@ TEST_F(TextWriterTest, DrawsTheScrollLinesFromTheTopRowDown)
     REQUIRE_GL();
     ASSERT_TRUE(m_writer.Load("white.bmp", "glyphs.bmp"));
     ASSERT_TRUE(m_writer.LoadCharacterWidths("widths.ini"));
-    FlatView();
+    OverlayView();
     m_writer.ScrollPrint("A");
     m_writer.ScrollPrint("CA");
 
@@ -165,10 +149,10 @@ TEST_F(TextWriterTest, DrawsTheScrollLinesFromTheTopRowDown)
     m_writer.DrawScrollingItems();
     Engine::Instance()->PopColour();
 
-    EXPECT_EQ(255, At(-2.95f, 1.95f).g); // line 0: y from 1.8 to 2.05
-    EXPECT_EQ(0, At(-2.95f, 1.95f).r);
-    EXPECT_EQ(255, At(-2.95f, 1.7f).g);  // line 1: y from 1.55 to 1.8
-    EXPECT_EQ(0, At(-2.95f, 1.45f).g);   // nothing on the third row
+    EXPECT_EQ(255, OverlayPixel(-2.95f, 1.95f).g); // line 0: y from 1.8 to 2.05
+    EXPECT_EQ(0, OverlayPixel(-2.95f, 1.95f).r);
+    EXPECT_EQ(255, OverlayPixel(-2.95f, 1.7f).g);  // line 1: y from 1.55 to 1.8
+    EXPECT_EQ(0, OverlayPixel(-2.95f, 1.45f).g);   // nothing on the third row
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
 
     // On a white screen the black shadow shows along the glyph's left edge,
@@ -176,8 +160,8 @@ TEST_F(TextWriterTest, DrawsTheScrollLinesFromTheTopRowDown)
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     m_writer.DrawScrollingItems();
-    EXPECT_LT(At(-3.095f, 1.945f).r, 128);
-    EXPECT_EQ(255, At(-3.05f, 1.945f).r); // the text, white on the empty stack
+    EXPECT_LT(OverlayPixel(-3.095f, 1.945f).r, 128);
+    EXPECT_EQ(255, OverlayPixel(-3.05f, 1.945f).r); // the text, white on the empty stack
 }
 
 // The font the build makes from a TrueType font: every printable ASCII
@@ -202,19 +186,14 @@ TEST(TextWriterBuiltFont, LoadsAndPrints)
     EXPECT_EQ(255, writer.GetTexture()->GetPixels()[0]);
     EXPECT_EQ(255, writer.GetTexture()->GetPixels()[1]);
 
-    glMatrixMode(GL_PROJECTION);
-    glOrtho(-3.2, 3.2, -2.4, 2.4, 0.1, 100);
-    glMatrixMode(GL_MODELVIEW);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    OverlayView();
     writer.PrintNoBlend(0, 8, "HHHH");
     // Cell (0, 8) is the point (-3.1, -0.2); count lit pixels along a line
     // through the middle of the glyphs.
     int lit = 0;
-    for (int x = 10; x < 10 + 100; ++x)
+    for (float x = -3.1f; x < -2.1f; x += 0.01f)
     {
-        lit += GlContext::ReadPixel(x, 220 + 8).r > 128 ? 1 : 0;
+        lit += OverlayPixel(x, -0.12f).r > 128 ? 1 : 0;
     }
     EXPECT_GT(lit, 4);
     File::s_root.clear();

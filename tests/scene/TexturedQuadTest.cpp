@@ -6,6 +6,7 @@
 #include "scene/TextureServer.h"
 #include "support/FileRoot.h"
 #include "support/GlContext.h"
+#include "support/OverlayView.h"
 #include "support/ReportCapture.h"
 #include "support/TestBitmap.h"
 
@@ -40,21 +41,6 @@ protected:
         return pFile->OpenRead("quad.txt") && pQuad->Load(pFile);
     }
 
-    // A projection that shows the plane z = -5 at 100 pixels per unit, the
-    // origin in the middle of the window.
-    static void FlatView()
-    {
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-3.2, 3.2, -2.4, 2.4, 0.1, 100);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glEnable(GL_TEXTURE_2D);
-    }
-    static GlContext::Rgb At(float x, float y)
-    {
-        return GlContext::ReadPixel(static_cast<int>((x + 3.2f) * 100), static_cast<int>((y + 2.4f) * 100));
-    }
 };
 
 class TestGuage : public Guage
@@ -125,15 +111,15 @@ TEST_F(TexturedQuadTest, CoversItsCellsOfTheTextGrid)
     REQUIRE_GL();
     TexturedQuad quad;
     ASSERT_TRUE(quad.Load("white.bmp", ""));
-    FlatView();
+    OverlayView();
     quad.Draw(2, 4, 6, 10);
 
-    EXPECT_EQ(255, At(-2.05f, 1.5f).r);
-    EXPECT_EQ(255, At(-0.65f, 0.6f).r);
-    EXPECT_EQ(0, At(-2.15f, 1.0f).r);
-    EXPECT_EQ(0, At(-0.55f, 1.0f).r);
-    EXPECT_EQ(0, At(-1.0f, 1.6f).r);
-    EXPECT_EQ(0, At(-1.0f, 0.5f).r);
+    EXPECT_EQ(255, OverlayPixel(-2.05f, 1.5f).r);
+    EXPECT_EQ(255, OverlayPixel(-0.65f, 0.6f).r);
+    EXPECT_EQ(0, OverlayPixel(-2.15f, 1.0f).r);
+    EXPECT_EQ(0, OverlayPixel(-0.55f, 1.0f).r);
+    EXPECT_EQ(0, OverlayPixel(-1.0f, 1.6f).r);
+    EXPECT_EQ(0, OverlayPixel(-1.0f, 0.5f).r);
 }
 
 TEST_F(TexturedQuadTest, DrawsUprightOrUpsideDownEvenWithCulling)
@@ -141,19 +127,19 @@ TEST_F(TexturedQuadTest, DrawsUprightOrUpsideDownEvenWithCulling)
     REQUIRE_GL();
     TexturedQuad quad;
     ASSERT_TRUE(quad.Load("updown.bmp", ""));
-    FlatView();
+    OverlayView();
     // The engine culls back faces every frame.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
 
     quad.Draw(2, 4, 6, 10);
-    EXPECT_EQ(255, At(-1.3f, 1.45f).r); // top of the picture at the top
-    EXPECT_EQ(255, At(-1.3f, 0.65f).g);
+    EXPECT_EQ(255, OverlayPixel(-1.3f, 1.45f).r); // top of the picture at the top
+    EXPECT_EQ(255, OverlayPixel(-1.3f, 0.65f).g);
 
     glClear(GL_COLOR_BUFFER_BIT);
     quad.Draw(6, 4, 2, 10);
-    EXPECT_EQ(255, At(-1.3f, 1.45f).g); // upside down
-    EXPECT_EQ(255, At(-1.3f, 0.65f).r);
+    EXPECT_EQ(255, OverlayPixel(-1.3f, 1.45f).g); // upside down
+    EXPECT_EQ(255, OverlayPixel(-1.3f, 0.65f).r);
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
 }
 
@@ -162,7 +148,7 @@ TEST_F(TexturedQuadTest, LeavesTheStateAsItWas)
     REQUIRE_GL();
     TexturedQuad quad;
     ASSERT_TRUE(quad.Load("white.bmp", ""));
-    FlatView();
+    OverlayView();
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_LIGHTING);
@@ -189,9 +175,9 @@ TEST_F(TexturedQuadTest, WithoutAPictureDrawsNothing)
     ReportCapture reports;
     TexturedQuad quad;
     EXPECT_FALSE(quad.Load("missing.bmp", ""));
-    FlatView();
+    OverlayView();
     quad.Draw(2, 4, 6, 10);
-    EXPECT_EQ(0, At(-1.3f, 1.0f).r);
+    EXPECT_EQ(0, OverlayPixel(-1.3f, 1.0f).r);
     EXPECT_EQ(GL_NO_ERROR, glGetError());
     EXPECT_EQ(1u, reports.Lines().size()); // only the failed load's line
 }
