@@ -185,6 +185,18 @@ TEST(TextWriterBuiltFont, LoadsAndPrints)
     // The colour image is plain white.
     EXPECT_EQ(255, writer.GetTexture()->GetPixels()[0]);
     EXPECT_EQ(255, writer.GetTexture()->GetPixels()[1]);
+    // No glyph touches the outermost pixels of its cell, where the filtering
+    // of a neighbouring glyph's edge would pick it up.
+    int edgePixels = 0;
+    for (int y = 0; y < 256; ++y)
+    {
+        for (int x = 0; x < 256; ++x)
+        {
+            const bool edge = x % 16 == 0 || x % 16 == 15 || y % 16 == 0 || y % 16 == 15;
+            edgePixels += edge && writer.GetTexture()->GetPixels()[(y * 256 + x) * 4 + 3] != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(0, edgePixels);
 
     OverlayView();
     writer.PrintNoBlend(0, 8, "HHHH");

@@ -31,12 +31,14 @@ namespace
 
 const int IMAGE_SIZE = 256;
 const int CELL = IMAGE_SIZE / 16;
-// Glyph size in pixels and where the baseline sits within a cell: room for
-// descenders below it, accents above, and a free pixel at the cell's right and
-// top edges so linear filtering never picks up a neighbouring glyph.
+// Glyph size in pixels and where the baseline sits within a cell, with room
+// for descenders below it.  Glyphs keep off the outermost pixels of their
+// cell: a glyph quad's edges are filtered half a texel into the neighbouring
+// cells, which must show nothing there.
 const int PIXEL_SIZE = 13;
-const int BASELINE_FROM_BOTTOM = 3;
+const int BASELINE_FROM_BOTTOM = 4;
 const int PEN_X = 1;
+const int MARGIN = 1;
 
 bool IsPrintable(int code)
 {
@@ -69,8 +71,8 @@ int RenderGlyph(FT_Face face, int code, RgbImage* pAlpha)
         {
             const int x = originX + slot->bitmap_left + static_cast<int>(col);
             const int y = baselineY - slot->bitmap_top + static_cast<int>(row);
-            // Keep to the cell, less its top row and right column.
-            if (x < cellLeft || x >= cellLeft + CELL - 1 || y < cellTop + 1 || y >= cellTop + CELL)
+            if (x < cellLeft + MARGIN || x >= cellLeft + CELL - MARGIN || y < cellTop + MARGIN ||
+                y >= cellTop + CELL - MARGIN)
             {
                 continue;
             }
