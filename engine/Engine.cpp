@@ -12,6 +12,7 @@
 #include "scene/Earthquake.h"
 #include "scene/Lensflare.h"
 #include "scene/TextWriter.h"
+#include "states/EngineStateLevelCompleted.h"
 #include "world/CutSceneServer.h"
 #include "world/GameObject.h"
 #include "world/MessageQueue.h"
@@ -368,7 +369,7 @@ void Engine::Update()
     {
         ClearMessageQueue();
         PlayWav(GetConfigValue("wav_completed"), 1.0f);
-        ChangeState("level_comp", IMMEDIATE);
+        ChangeState(EngineStateLevelCompleted::Name, IMMEDIATE);
         m_levelCompleted = 0;
     }
 }

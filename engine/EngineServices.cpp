@@ -10,6 +10,7 @@
 #include "scene/DayNightSky.h"
 #include "scene/TextWriter.h"
 #include "states/EngineRunning.h"
+#include "states/EngineStateShowLevel.h"
 #include "world/GameObject.h"
 #include "world/MessageQueue.h"
 
@@ -68,7 +69,7 @@ void Engine::StartGame(const std::string&)
     m_pGameState->Load();
     m_pGameState->Set("start_level", 0.0f);
     m_pGameState->Set("score", 0.0f);
-    ChangeState("showlevel", IMMEDIATE_INITIALISE);
+    ChangeState(EngineStateShowLevel::Name, IMMEDIATE_INITIALISE);
     ClearMessageQueue();
     for (GameObjectMap::iterator it = m_gameObjects.begin(); it != m_gameObjects.end(); ++it)
     {

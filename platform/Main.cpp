@@ -1,9 +1,130 @@
-// The game's entry point.  The windowing shell grows here; for now the
-// program says what it is and that the game itself is still being built.
-#include <iostream>
+// The game's entry point: brings the engine up in a fixed order and hands
+// control to the toolkit's main loop.  The data itself is loaded a few
+// frames later by the file-check state.
+#include "engine/ConfigHack.h"
+#include "engine/Engine.h"
+#include "engine/SoundPlayer.h"
+#include "foundation/File.h"
+#include "foundation/FileImplGlue.h"
+#include "foundation/GlueFileMem.h"
+#include "foundation/SocketService.h"
+#include "platform/MacJoystick.h"
+#include "platform/Root.h"
+#include "platform/Shell.h"
+#include "scene/TextWriter.h"
+#include "states/FileCheckState.h"
 
-int main(int, char**)
+#include <GL/freeglut.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+using namespace Trevalder;
+
+namespace
 {
-    std::cout << "Vorn: the engine is being built; there is no game to play yet." << std::endl;
+const std::string GAME_CFG = "./game.cfg";
+const char* const GAME_TITLE = "Vorn 1.1";
+
+// Windows narrower or lower than 64 pixels are widened to 64.
+int WindowSize(const std::string& value)
+{
+    int size = std::atoi(value.c_str());
+    return size <= 63 ? 64 : size;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SocketService socketService;
+    engine = Engine::Instance();
+    engine->ChangeState(FileCheckState::Name, Engine::IMMEDIATE_INITIALISE);
+    ConfigHack();
+
+    std::string root = GetRoot();
+    std::cout << "Root is " << root << std::endl;
+    File::SetRoot(root, "/");
+
+    engine->LoadConfigFile(GAME_CFG);
+    engine->GetTextWriter()->ClearScrollingItems();
+
+    if (engine->GetConfigValue("glue") == "y")
+    {
+        std::cout << "Glue file is enabled." << std::endl;
+        if (!FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem))
+        {
+            std::cout << "Failed to open glue file." << std::endl;
+            return -1;
+        }
+        std::cout << "Opened glue file ok." << std::endl;
+    }
+    else
+    {
+        std::cout << "Glue file is disabled." << std::endl;
+    }
+
+    bool fullScreen = engine->GetConfigValue("fullscreen") == "y";
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+    // Closing the window ends the game.
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);
+
+    int width = WindowSize(engine->GetConfigValue("game_x"));
+    int height = WindowSize(engine->GetConfigValue("game_y"));
+    bool inGameMode = false;
+    if (fullScreen)
+    {
+        glutGameModeString("640x480:32@60");
+        std::cout << "Width: " << glutGameModeGet(GLUT_GAME_MODE_WIDTH)
+                  << " Height: " << glutGameModeGet(GLUT_GAME_MODE_HEIGHT)
+                  << " Pixel depth: " << glutGameModeGet(GLUT_GAME_MODE_PIXEL_DEPTH)
+                  << " Refresh rate: " << glutGameModeGet(GLUT_GAME_MODE_REFRESH_RATE) << std::endl;
+        // Game mode may be refused; a window serves instead.
+        inGameMode = glutGameModeGet(GLUT_GAME_MODE_POSSIBLE) && glutEnterGameMode() > 0;
+    }
+    if (!inGameMode)
+    {
+        glutInitWindowSize(width, height);
+        glutCreateWindow(GAME_TITLE);
+    }
+    // A held key sends one press and one release.
+    glutIgnoreKeyRepeat(1);
+
+    glutDisplayFunc(draw);
+    glutIdleFunc(idle);
+    glutReshapeFunc(resize);
+    glutKeyboardFunc(keydown);
+    glutKeyboardUpFunc(keyup);
+    glutSpecialFunc(specialkeydown);
+    glutSpecialUpFunc(specialkeyup);
+    glutMouseFunc(mousedown);
+    glutMotionFunc(mousemove);
+    glutPassiveMotionFunc(mousemove);
+
+    if (!engine->LoadFont())
+    {
+        std::cout << "Couldn't load font." << std::endl;
+        return -1;
+    }
+    engine->SetViewport(width, height);
+    engine->InitGl();
+
+    if (engine->IsJoystickEnabled())
+    {
+        if (joystick.Connect(0))
+        {
+            joystick.SetSensitivity(std::atoi(engine->GetConfigValue("joystick_sensitive").c_str()));
+        }
+        else
+        {
+            std::cout << "No joystick found." << std::endl;
+            engine->SetJoystickEnabled(false);
+        }
+    }
+
+    engine->SetSoundPlayer(new SoundPlayer);
+
+    glutMainLoop();
     return 0;
 }

@@ -1,0 +1,42 @@
+// The windowing shell's callbacks: each forwards one toolkit event to one
+// engine operation.  The display callback is the frame: clock, Draw,
+// joystick poll, Update, buffer swap, so drawing comes before updating.
+// Arrow keys go straight to the pad cross; every character key goes to the
+// current state's OnKey, and from there to the key map.
+#ifndef TREVALDER_SHELL_H
+#define TREVALDER_SHELL_H
+
+namespace Trevalder
+{
+
+class Engine;
+class MacJoystick;
+class MacTimer;
+
+// The engine every callback forwards to; set by main.
+extern Engine* engine;
+extern MacTimer theTimer;
+extern MacJoystick joystick;
+// Set until the first idle call.
+extern int first;
+
+void draw();
+void idle();
+void resize(int width, int height);
+void keydown(unsigned char key, int x, int y);
+void keyup(unsigned char key, int x, int y);
+void key(char key, bool down);
+void specialkeydown(int key, int x, int y);
+void specialkeyup(int key, int x, int y);
+void special(int key, bool down);
+void mousedown(int button, int state, int x, int y);
+void mousemove(int x, int y);
+
+// What mousedown does with the modifiers the toolkit reports: the left
+// button reaches MouseButton (ctrl and shift only when held alone), then
+// every button moves the pointer.
+void MouseEvent(int button, int state, int x, int y, int modifiers);
+
+} // namespace Trevalder
+
+#endif
