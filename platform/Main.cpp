@@ -3,7 +3,7 @@
 // frames later by the file-check state.
 #include "engine/ConfigHack.h"
 #include "engine/Engine.h"
-#include "engine/SoundPlayer.h"
+#include "engine/FmodSoundPlayer.h"
 #include "foundation/File.h"
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFileMem.h"
@@ -123,7 +123,7 @@ int main(int argc, char** argv)
         }
     }
 
-    engine->SetSoundPlayer(new SoundPlayer);
+    engine->SetSoundPlayer(new FmodSoundPlayer);
 
     glutMainLoop();
     return 0;
