@@ -1,0 +1,36 @@
+#include "ai/VisibilityPoint.h"
+
+#include "ai/VisibilityGraph.h"
+#include "foundation/Matrix.h"
+#include "foundation/SceneVertex.h"
+
+namespace Trevalder
+{
+
+SharedPtr<SolidComponent> VisibilityPoint::Clone() const
+{
+    return SharedPtr<SolidComponent>(new VisibilityPoint(*this));
+}
+
+bool VisibilityPoint::Load(const std::string&)
+{
+    m_boundingSphere = BoundingSphere(VertexBase(0, 0, 0), 0);
+    return true;
+}
+
+void VisibilityPoint::RecalculateAbsoluteCoords(const Matrix& m)
+{
+    SceneVertex origin(0, 0, 0);
+    origin.CalcAbsoluteCoord(m);
+    m_boundingSphere = BoundingSphere(origin.GetAbsolute(), 0);
+}
+
+void VisibilityPoint::AddVisibilityPoint(VisibilityGraph* pGraph) const
+{
+    if (pGraph)
+    {
+        pGraph->AddPoint(m_boundingSphere.GetCentre());
+    }
+}
+
+} // namespace Trevalder

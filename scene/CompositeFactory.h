@@ -1,0 +1,49 @@
+// Makes an empty scene node of the class chosen by a file name's extension
+// (the text after the last "."), matched exactly and case-sensitively:
+//
+//   "leaf" SolidLeaf        "comp" SolidComposite     "visb" VisibilityPoint
+//
+// Further node classes ("move", "attr", "bill", "fire", "text", "tex3",
+// "pbil") join the table in the constructor as they are written; until then
+// their files, like any other extension and a name without ".", make no node.
+#ifndef TREVALDER_COMPOSITE_FACTORY_H
+#define TREVALDER_COMPOSITE_FACTORY_H
+
+#include "foundation/SharedPtr.h"
+
+#include <map>
+#include <string>
+
+namespace Trevalder
+{
+
+class SolidComponent;
+
+class CompositeFactory
+{
+public:
+    typedef SolidComponent* (*Creator)();
+
+    static CompositeFactory* Instance();
+
+    // A new, empty node for the name's extension, or null.
+    SharedPtr<SolidComponent> Create(const std::string& fileName) const;
+
+    // Makes extension create nodes with creator from now on (replacing any
+    // earlier creator of that extension).
+    void Register(const std::string& extension, Creator creator);
+
+    template <class T>
+    static SolidComponent* Make()
+    {
+        return new T;
+    }
+
+private:
+    CompositeFactory();
+    std::map<std::string, Creator> m_creators;
+};
+
+} // namespace Trevalder
+
+#endif

@@ -1,0 +1,55 @@
+#include "scene/CompositeFactory.h"
+
+#include "ai/VisibilityPoint.h"
+#include "scene/SolidComposite.h"
+#include "scene/SolidLeaf.h"
+#include "support/LeafFiles.h"
+#include "support/ReportCapture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Trevalder;
+
+TEST(CompositeFactory, ExtensionChoosesTheClassExactly)
+{
+    CompositeFactory* pFactory = CompositeFactory::Instance();
+    EXPECT_TRUE(dynamic_cast<SolidLeaf*>(pFactory->Create("crate.leaf").GetPtr()));
+    EXPECT_TRUE(dynamic_cast<SolidComposite*>(pFactory->Create("room.comp").GetPtr()));
+    EXPECT_TRUE(dynamic_cast<SolidComposite*>(pFactory->Create("a.b.comp").GetPtr()));
+    EXPECT_TRUE(dynamic_cast<VisibilityPoint*>(pFactory->Create("node.visb").GetPtr()));
+    for (const char* name : {"crate.LEAF", "crate.leafy", "crate", "crate.", "leaf", ".lea"})
+    {
+        EXPECT_FALSE(pFactory->Create(name)) << name;
+    }
+}
+
+TEST(CompositeFactory, UnknownOrUnbuiltExtensionsReportBadComponentType)
+{
+    SceneFiles files;
+    for (const char* name : {"crate.LEAF", "crate.leafy", "nodot", "title.move", "hello.text"})
+    {
+        ReportCapture capture;
+        EXPECT_FALSE(SolidComponent::LoadSolid(name));
+        ASSERT_EQ(capture.Lines().size(), 1u);
+        EXPECT_EQ(capture.Lines()[0], std::string("Bad component type: ") + name);
+    }
+}
+
+TEST(CompositeFactory, MarkerIsMadeWithoutOpeningAnyFile)
+{
+    SceneFiles files; // an empty data root
+    ReportCapture capture;
+    SharedPtr<SolidComponent> node = SolidComponent::LoadSolid("nowhere/marker.visb");
+    ASSERT_TRUE(node);
+    EXPECT_TRUE(dynamic_cast<VisibilityPoint*>(node.GetPtr()));
+    EXPECT_TRUE(capture.Lines().empty());
+}
+
+TEST(CompositeFactory, LaterClassesRegisterTheirExtension)
+{
+    struct Probe : public VisibilityPoint
+    {
+    };
+    CompositeFactory::Instance()->Register("probe", &CompositeFactory::Make<Probe>);
+    EXPECT_TRUE(dynamic_cast<Probe*>(CompositeFactory::Instance()->Create("x.probe").GetPtr()));
+}

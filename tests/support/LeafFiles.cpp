@@ -1,0 +1,117 @@
+#include "support/LeafFiles.h"
+
+#include "foundation/File.h"
+#include "scene/LeafData.h"
+#include "scene/LeafServer.h"
+#include "scene/PolyDrawer.h"
+#include "scene/PolyLoader.h"
+#include "scene/Polygon.h"
+
+#include <sstream>
+
+namespace Trevalder
+{
+
+namespace
+{
+void Corner(std::ostringstream& out, const TestCorner& c, bool texCoords)
+{
+    out << c.x << "\n" << c.y << "\n" << c.z << "\n";
+    if (texCoords)
+    {
+        out << c.s << "\n" << c.t << "\n";
+    }
+}
+} // namespace
+
+SceneFiles::SceneFiles() : m_oldRoot(File::s_root)
+{
+    static PolyLoader s_loader;
+    static PolyDrawOpenGL s_drawer;
+    Polygon::s_polyLoader = &s_loader;
+    Polygon::s_polyDrawer = &s_drawer;
+    LeafServer::Instance()->Clear();
+    LeafData::s_pLeafRenderer = 0;
+    File::SetRoot(m_dir.Path(), "/");
+}
+
+SceneFiles::~SceneFiles()
+{
+    LeafServer::Instance()->Clear();
+    LeafData::s_pLeafRenderer = 0;
+    File::s_root = m_oldRoot;
+}
+
+std::string LeafFile(int version, const std::string& methodBlock, int normalsFlag,
+                     const std::vector<TestFace>& faces, bool texCoords, int solidity,
+                     int visibility)
+{
+    std::ostringstream out;
+    out << "// test leaf\n" << version << "\n" << methodBlock << "\n" << normalsFlag << "\n"
+        << faces.size() << "\n";
+    for (const TestFace& face : faces)
+    {
+        out << face.size() << "\n";
+        for (const TestCorner& c : face)
+        {
+            Corner(out, c, texCoords);
+        }
+    }
+    if (version >= 8)
+    {
+        out << solidity << "\n";
+    }
+    if (version >= 11)
+    {
+        out << visibility << "\n";
+    }
+    return out.str();
+}
+
+std::string OldLeafFile(int version, const std::vector<TestFace>& faces)
+{
+    std::ostringstream out;
+    out << version << "\n" << faces.size() << "\n";
+    for (const TestFace& face : faces)
+    {
+        out << "0\n"; // no texture
+        if (version > 3)
+        {
+            out << "0\n"; // ignore-height flag
+        }
+        out << "0\n" << face.size() << "\n"; // normal flag, count
+        for (const TestCorner& c : face)
+        {
+            Corner(out, c, true);
+        }
+    }
+    return out.str();
+}
+
+std::string CompositeFile(const std::vector<TestChild>& children)
+{
+    std::ostringstream out;
+    out << "1\n" << children.size() << "\n";
+    for (const TestChild& child : children)
+    {
+        out << child.name << "\n"
+            << child.x << "\n" << child.y << "\n" << child.z << "\n0\n" << child.yRot << "\n0\n";
+    }
+    return out.str();
+}
+
+std::vector<TestFace> UpFacingSquare(float x0, float x1, float y, float z0, float z1)
+{
+    TestCorner a = {x0, y, z0, 0, 0};
+    TestCorner b = {x0, y, z1, 0, 1};
+    TestCorner c = {x1, y, z1, 1, 1};
+    TestCorner d = {x1, y, z0, 1, 0};
+    return {TestFace{a, b, c}, TestFace{a, c, d}};
+}
+
+TestFace DownFacingTriangle()
+{
+    return TestFace{{0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {0, 0, 1, 0, 1}};
+}
+
+} // namespace Trevalder

@@ -1,0 +1,69 @@
+// Builds the text of small scene files for tests: leaf files of every
+// version and composite files, one value per line as the loaders read them.
+#ifndef TREVALDER_TEST_LEAF_FILES_H
+#define TREVALDER_TEST_LEAF_FILES_H
+
+#include "support/TempDir.h"
+
+#include <string>
+#include <vector>
+
+namespace Trevalder
+{
+
+struct TestCorner
+{
+    float x, y, z;
+    float s, t;
+};
+
+typedef std::vector<TestCorner> TestFace;
+
+// Version 7 on: the method block as given (for example "4" for no texture),
+// the normals flag, the triangles (with s, t when texCoords), then the
+// solidity flag from version 8 and the visibility flag from version 11.
+std::string LeafFile(int version, const std::string& methodBlock, int normalsFlag,
+                     const std::vector<TestFace>& faces, bool texCoords, int solidity = 1,
+                     int visibility = 1);
+
+// Version 6 or less: old records with flag 0 (no texture), ignore-height and
+// normal flags 0, and s, t for every corner.
+std::string OldLeafFile(int version, const std::vector<TestFace>& faces);
+
+// A composite of the named children, each at (x, y, z) with no rotation.
+struct TestChild
+{
+    std::string name;
+    float x, y, z;
+    float yRot;
+};
+std::string CompositeFile(const std::vector<TestChild>& children);
+
+// The square from (x0, y, z0) to (x1, y, z1) facing up, as two triangles,
+// with s along x and t along z from 0 to 1.
+std::vector<TestFace> UpFacingSquare(float x0, float x1, float y, float z0, float z1);
+
+// The triangle (0,0,0), (1,0,0), (0,0,1) -- facing down -- as in the
+// polygon normal examples.
+TestFace DownFacingTriangle();
+
+// A data root of scene files for one test: a fresh folder made the data
+// root, the polygon loader and drawer installed and the leaf cache emptied
+// and no leaf renderer set (the same again, with the root restored, at the end).
+class SceneFiles
+{
+public:
+    SceneFiles();
+    ~SceneFiles();
+
+    void Write(const std::string& name, const std::string& text) const { m_dir.Write(name, text); }
+    const TempDir& Dir() const { return m_dir; }
+
+private:
+    TempDir m_dir;
+    std::string m_oldRoot;
+};
+
+} // namespace Trevalder
+
+#endif
