@@ -23,6 +23,11 @@ namespace
 class AttribTest : public FileRootTest
 {
 protected:
+    void SetUp() override
+    {
+        FileRootTest::SetUp();
+        ResetFrameClock();
+    }
     void TearDown() override
     {
         TextureServer::Instance()->Clear();

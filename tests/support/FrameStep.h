@@ -9,6 +9,14 @@
 namespace Trevalder
 {
 
+// Sets the engine's clock back to 0 (a step of 0).  The engine keeps its
+// time to float precision, so a clock that has run long makes steps that are
+// slightly off; tests that compare numbers start from 0.
+inline void ResetFrameClock()
+{
+    Engine::Instance()->SetElapsedTime(0);
+}
+
 inline void StepFrame(float dt)
 {
     Engine* pEngine = Engine::Instance();

@@ -42,6 +42,11 @@ std::string Lines(const Orientation& o)
 class FunctionTest : public FileRootTest
 {
 protected:
+    void SetUp() override
+    {
+        FileRootTest::SetUp();
+        ResetFrameClock();
+    }
     // A function of the type loaded from a versioned file holding body.
     SharedPtr<Function> LoadFunction(const std::string& type, const std::string& body)
     {
