@@ -24,7 +24,9 @@ void Corner(std::ostringstream& out, const TestCorner& c, bool texCoords)
 }
 } // namespace
 
-SceneFiles::SceneFiles() : m_oldRoot(File::s_root)
+namespace
+{
+void InstallStrategies()
 {
     static PolyLoader s_loader;
     static PolyDrawOpenGL s_drawer;
@@ -32,7 +34,19 @@ SceneFiles::SceneFiles() : m_oldRoot(File::s_root)
     Polygon::s_polyDrawer = &s_drawer;
     LeafServer::Instance()->Clear();
     LeafData::s_pLeafRenderer = 0;
+}
+} // namespace
+
+SceneFiles::SceneFiles() : m_oldRoot(File::s_root)
+{
+    InstallStrategies();
     File::SetRoot(m_dir.Path(), "/");
+}
+
+SceneFiles::SceneFiles(const std::string& root) : m_oldRoot(File::s_root)
+{
+    InstallStrategies();
+    File::SetRoot(root, "/");
 }
 
 SceneFiles::~SceneFiles()

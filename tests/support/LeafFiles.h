@@ -54,6 +54,8 @@ class SceneFiles
 {
 public:
     SceneFiles();
+    // The same over an existing data root (the built data set, say).
+    explicit SceneFiles(const std::string& root);
     ~SceneFiles();
 
     void Write(const std::string& name, const std::string& text) const { m_dir.Write(name, text); }

@@ -1,0 +1,292 @@
+// Writes the scene models of the data set into the folder given on the
+// command line:
+//
+//   models/crate.leaf   a 2 x 2 x 2 crate standing on its origin, every face
+//                       showing the whole of crate.bmp the right way up
+//   models/ground.leaf  a flat 20 x 20 plate at height 0, ground.bmp tiled
+//   models/wall.leaf    a wall 4 long, 2 high and 0.4 thick along x
+//   models/yard.comp    the plate with two crates and the wall on it
+//
+// Leaf files are written in the current leaf format (version 11): the
+// regular texture method, flat normals, triangles with texture coordinates,
+// solid and visible.  Faces wind counter-clockwise seen from outside.
+#include "common/BmpWriter.h"
+#include "foundation/File.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace Trevalder;
+
+namespace
+{
+
+const int LEAF_VERSION = 11;
+const int COMPOSITE_VERSION = 1;
+
+struct Corner
+{
+    float x, y, z;
+    float s, t;
+};
+
+struct Triangle
+{
+    Corner c[3];
+};
+
+typedef std::vector<Triangle> Mesh;
+
+struct Point
+{
+    float x, y, z;
+};
+
+// A quad given bottom-left, bottom-right, top-right, top-left as seen from
+// outside, textured with s across 0..sMax and t up 0..tMax.
+void AddQuad(Mesh* pMesh, Point a, Point b, Point c, Point d, float sMax, float tMax)
+{
+    Corner ca = {a.x, a.y, a.z, 0, 0};
+    Corner cb = {b.x, b.y, b.z, sMax, 0};
+    Corner cc = {c.x, c.y, c.z, sMax, tMax};
+    Corner cd = {d.x, d.y, d.z, 0, tMax};
+    pMesh->push_back(Triangle{{ca, cb, cc}});
+    pMesh->push_back(Triangle{{ca, cc, cd}});
+}
+
+struct Box
+{
+    float x0, x1, y0, y1, z0, z1;
+};
+
+enum Faces
+{
+    FRONT = 1, // +z
+    BACK = 2,
+    RIGHT = 4, // +x
+    LEFT = 8,
+    TOP = 16,
+    BOTTOM = 32,
+    ALL = 63
+};
+
+// The chosen faces of the box.  Side faces are upright (t grows with y);
+// sPerUnit and tPerUnit scale the texture along each face (0: once across).
+void AddBox(Mesh* pMesh, const Box& b, int faces, float sPerUnit, float tPerUnit)
+{
+    auto span = [](float length, float perUnit) { return perUnit > 0 ? length * perUnit : 1.0f; };
+    float w = b.x1 - b.x0, h = b.y1 - b.y0, d = b.z1 - b.z0;
+    if (faces & FRONT)
+    {
+        AddQuad(pMesh, {b.x0, b.y0, b.z1}, {b.x1, b.y0, b.z1}, {b.x1, b.y1, b.z1}, {b.x0, b.y1, b.z1},
+                span(w, sPerUnit), span(h, tPerUnit));
+    }
+    if (faces & BACK)
+    {
+        AddQuad(pMesh, {b.x1, b.y0, b.z0}, {b.x0, b.y0, b.z0}, {b.x0, b.y1, b.z0}, {b.x1, b.y1, b.z0},
+                span(w, sPerUnit), span(h, tPerUnit));
+    }
+    if (faces & RIGHT)
+    {
+        AddQuad(pMesh, {b.x1, b.y0, b.z1}, {b.x1, b.y0, b.z0}, {b.x1, b.y1, b.z0}, {b.x1, b.y1, b.z1},
+                span(d, sPerUnit), span(h, tPerUnit));
+    }
+    if (faces & LEFT)
+    {
+        AddQuad(pMesh, {b.x0, b.y0, b.z0}, {b.x0, b.y0, b.z1}, {b.x0, b.y1, b.z1}, {b.x0, b.y1, b.z0},
+                span(d, sPerUnit), span(h, tPerUnit));
+    }
+    if (faces & TOP)
+    {
+        AddQuad(pMesh, {b.x0, b.y1, b.z1}, {b.x1, b.y1, b.z1}, {b.x1, b.y1, b.z0}, {b.x0, b.y1, b.z0},
+                span(w, sPerUnit), span(d, tPerUnit));
+    }
+    if (faces & BOTTOM)
+    {
+        AddQuad(pMesh, {b.x0, b.y0, b.z0}, {b.x1, b.y0, b.z0}, {b.x1, b.y0, b.z1}, {b.x0, b.y0, b.z1},
+                span(w, sPerUnit), span(d, tPerUnit));
+    }
+}
+
+bool WriteLeaf(const std::string& name, const std::string& picture, const Mesh& mesh)
+{
+    File file;
+    if (!file.OpenWrite(name, LEAF_VERSION))
+    {
+        return false;
+    }
+    file.WriteComment("// Texture method: regular");
+    file.WriteInteger(1);
+    file.WriteComment("// Texture file name");
+    file.Write(picture);
+    file.WriteComment("// Use alpha layer (1) or no alpha layer (0)");
+    file.WriteInteger(0);
+    file.WriteComment("// Normals: smooth (1) or perpendicular (2)");
+    file.WriteInteger(2);
+    file.WriteComment("// Number of polygons");
+    file.WriteInteger(static_cast<int>(mesh.size()));
+    for (const Triangle& tri : mesh)
+    {
+        file.WriteComment("// Triangle: x, y, z, s, t per corner");
+        file.WriteInteger(3);
+        for (const Corner& c : tri.c)
+        {
+            file.WriteFloat(c.x);
+            file.WriteFloat(c.y);
+            file.WriteFloat(c.z);
+            file.WriteFloat(c.s);
+            file.WriteFloat(c.t);
+        }
+    }
+    file.WriteComment("// Solid (1)");
+    file.WriteInteger(1);
+    file.WriteComment("// Visible (1)");
+    file.WriteInteger(1);
+    return file.Commit();
+}
+
+struct Placement
+{
+    std::string name;
+    float x, y, z, xRot, yRot, zRot;
+};
+
+bool WriteComposite(const std::string& name, const std::vector<Placement>& children)
+{
+    File file;
+    if (!file.OpenWrite(name, COMPOSITE_VERSION))
+    {
+        return false;
+    }
+    file.WriteComment("// Number of components");
+    file.WriteInteger(static_cast<int>(children.size()));
+    for (const Placement& p : children)
+    {
+        file.WriteComment("// Component, then x, y, z, X, Y and Z rotation");
+        file.Write(p.name);
+        for (float v : {p.x, p.y, p.z, p.xRot, p.yRot, p.zRot})
+        {
+            file.WriteFloat(v);
+        }
+    }
+    return file.Commit();
+}
+
+// Pictures are drawn top row first; 64 x 64 each.
+const int SIZE = 64;
+
+// Planks in a dark frame, with a painted stripe across the top so that the
+// crate's right way up can be seen (and checked).
+RgbImage CratePicture()
+{
+    RgbImage image(SIZE, SIZE);
+    for (int y = 0; y < SIZE; ++y)
+    {
+        for (int x = 0; x < SIZE; ++x)
+        {
+            bool frame = x < 4 || y < 4 || x >= SIZE - 4 || y >= SIZE - 4;
+            bool seam = x == 20 || x == 43;
+            bool stripe = y >= 10 && y < 22;
+            if (frame)
+            {
+                image.Set(x, y, 90, 55, 25);
+            }
+            else if (stripe)
+            {
+                image.Set(x, y, 150, 30, 20);
+            }
+            else if (seam)
+            {
+                image.Set(x, y, 160, 115, 65);
+            }
+            else
+            {
+                image.Set(x, y, 200, 150, 90);
+            }
+        }
+    }
+    return image;
+}
+
+// Grass in a soft checker of two greens.
+RgbImage GroundPicture()
+{
+    RgbImage image(SIZE, SIZE);
+    for (int y = 0; y < SIZE; ++y)
+    {
+        for (int x = 0; x < SIZE; ++x)
+        {
+            if (((x / 8) + (y / 8)) % 2 == 0)
+            {
+                image.Set(x, y, 60, 140, 50);
+            }
+            else
+            {
+                image.Set(x, y, 70, 155, 60);
+            }
+        }
+    }
+    return image;
+}
+
+// Grey stone blocks in courses of 16 rows, every other course offset.
+RgbImage WallPicture()
+{
+    RgbImage image(SIZE, SIZE);
+    for (int y = 0; y < SIZE; ++y)
+    {
+        int course = y / 16;
+        for (int x = 0; x < SIZE; ++x)
+        {
+            int shifted = (x + (course % 2) * 16) % SIZE;
+            bool mortar = y % 16 == 0 || shifted % 32 == 0;
+            if (mortar)
+            {
+                image.Set(x, y, 90, 90, 85);
+            }
+            else
+            {
+                image.Set(x, y, 150, 150, 145);
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: makemodels OUTPUT_FOLDER\n");
+        return 2;
+    }
+    std::string folder = argv[1];
+    File::SetRoot(folder, "/");
+
+    Mesh crate;
+    AddBox(&crate, Box{-1, 1, 0, 2, -1, 1}, ALL, 0, 0);
+    Mesh ground;
+    AddBox(&ground, Box{-10, 10, 0, 0, -10, 10}, TOP, 0.5f, 0.5f);
+    Mesh wall;
+    AddBox(&wall, Box{-2, 2, 0, 2, -0.2f, 0.2f}, FRONT | BACK | RIGHT | LEFT | TOP, 0.5f, 0.5f);
+
+    bool ok = WriteBmp24(folder + "/models/crate.bmp", CratePicture()) &&
+              WriteBmp24(folder + "/models/ground.bmp", GroundPicture()) &&
+              WriteBmp24(folder + "/models/wall.bmp", WallPicture()) &&
+              WriteLeaf("models/crate.leaf", "models/crate.bmp", crate) &&
+              WriteLeaf("models/ground.leaf", "models/ground.bmp", ground) &&
+              WriteLeaf("models/wall.leaf", "models/wall.bmp", wall) &&
+              WriteComposite("models/yard.comp", {{"models/ground.leaf", 0, 0, 0, 0, 0, 0},
+                                                  {"models/crate.leaf", -2.5f, 0, 0, 0, 0, 0},
+                                                  {"models/crate.leaf", 2.5f, 0, 0, 0, 90, 0},
+                                                  {"models/wall.leaf", 0, 0, -6, 0, 0, 0}});
+    if (!ok)
+    {
+        std::fprintf(stderr, "makemodels: could not write the models into %s\n", folder.c_str());
+        return 1;
+    }
+    return 0;
+}
