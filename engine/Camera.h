@@ -5,6 +5,7 @@
 #ifndef TREVALDER_CAMERA_H
 #define TREVALDER_CAMERA_H
 
+#include "foundation/Orientation.h"
 #include "foundation/SharedPtr.h"
 
 namespace Trevalder
@@ -42,7 +43,12 @@ public:
     virtual void MouseButton(bool, bool, bool) {}
     virtual void OnMouseDrag(int, int) {}
 
+    // The camera's position and rotations.
+    Orientation* GetOrientation() { return &m_orientation; }
+    void SetOrientation(const Orientation& o) { m_orientation = o; }
+
 private:
+    Orientation m_orientation;
     CharacterGameObject* m_pPlayer = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "scene/Number3d.h"
 #include "scene/Shadow.h"
 #include "scene/TextFactory.h"
+#include "scene/TextureServer.h"
 #include "world/Body.h"
 #include "world/CharacterControl.h"
 #include "world/CharacterManager.h"
@@ -110,6 +111,7 @@ void Engine::CleanUp()
     delete m_pGameState;
     m_pGameState = 0;
     Clear();
+    TextureServer::Instance()->Clear();
     CharacterManager::Instance()->Clear();
     Singleton<LevelServeOnFly>::Instance()->Clear();
 }

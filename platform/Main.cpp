@@ -11,6 +11,11 @@
 #include "platform/MacJoystick.h"
 #include "platform/Root.h"
 #include "platform/Shell.h"
+#include "scene/LeafData.h"
+#include "scene/LeafRenderer.h"
+#include "scene/PolyDrawer.h"
+#include "scene/PolyLoader.h"
+#include "scene/Polygon.h"
 #include "scene/TextWriter.h"
 #include "states/FileCheckState.h"
 
@@ -123,7 +128,17 @@ int main(int argc, char** argv)
         }
     }
 
+    if (engine->GetConfigValue("sort_textures") == "y")
+    {
+        LeafData::s_pLeafRenderer = new LeafRenderOglSorted;
+    }
+    else
+    {
+        LeafData::s_pLeafRenderer = new LeafRenderOpenGL;
+    }
     engine->SetSoundPlayer(new FmodSoundPlayer);
+    Polygon::s_polyDrawer = new PolyDrawOpenGL;
+    Polygon::s_polyLoader = new PolyLoader;
 
     glutMainLoop();
     return 0;

@@ -1,0 +1,164 @@
+#include "engine/EngineCutSceneState.h"
+
+#include "engine/Engine.h"
+#include "states/EngineRunning.h"
+#include "world/ClipSequence.h"
+#include "world/Player.h"
+
+#include <GL/gl.h>
+
+namespace Trevalder
+{
+
+std::string EngineCutSceneState::Name = "cutscene";
+
+namespace
+{
+bool registered =
+    Engine::Instance()->RegisterEngineState(EngineCutSceneState::Name, new EngineCutSceneState);
+}
+
+EngineCutSceneState::~EngineCutSceneState()
+{
+}
+
+void EngineCutSceneState::SetSequence(SharedPtr<ClipSequence> pSequence)
+{
+    m_pSequence = pSequence;
+    if (m_pSequence)
+    {
+        m_pSequence->Start();
+    }
+}
+
+bool EngineCutSceneState::Initialise()
+{
+    EngineRunningBase::Initialise();
+    return true;
+}
+
+void EngineCutSceneState::SetActive(bool active)
+{
+    if (active)
+    {
+        m_pLevel = m_pSequence ? m_pSequence->GetLevel() : 0;
+        GetPlayer()->SetLevel(m_pLevel);
+        GetEngine()->SetLetterbox(true);
+    }
+    else
+    {
+        GetEngine()->SetLetterbox(false);
+    }
+}
+
+void EngineCutSceneState::Draw()
+{
+    if (!m_pSequence || m_pSequence->IsFinished())
+    {
+        GetEngine()->FinishCutScene();
+        return;
+    }
+    m_pLevel = m_pSequence->GetLevel();
+    GetPlayer()->SetLevel(m_pLevel);
+    m_pSequence->Draw();
+    EngineRunningBase::Draw();
+}
+
+void EngineCutSceneState::DoCameraWork()
+{
+    SharedPtr<Camera> pPath = GetCamera();
+    if (!pPath)
+    {
+        return;
+    }
+    glPushMatrix();
+    pPath->DrawRotation();
+    DrawSkybox();
+    glPopMatrix();
+    pPath->Draw();
+}
+
+SharedPtr<Camera> EngineCutSceneState::GetCamera()
+{
+    if (!m_pSequence || !m_pSequence->GetCurrentClip())
+    {
+        return SharedPtr<Camera>();
+    }
+    return m_pSequence->GetCurrentClip()->GetCameraPath();
+}
+
+void EngineCutSceneState::DrawOverlays()
+{
+    if (m_pSequence)
+    {
+        m_pSequence->DrawOverlays();
+    }
+}
+
+void EngineCutSceneState::FinishCutScene()
+{
+    GetEngine()->SetLetterbox(false);
+    GetEngine()->ChangeState(EngineRunning::Name, Engine::IMMEDIATE);
+}
+
+void EngineCutSceneState::Red(bool pressed)
+{
+    if (m_pSequence)
+    {
+        m_pSequence->Red(pressed);
+    }
+}
+
+void EngineCutSceneState::Blue(bool pressed)
+{
+    if (m_pSequence)
+    {
+        m_pSequence->Blue(pressed);
+    }
+}
+
+void EngineCutSceneState::Green(bool pressed)
+{
+    if (m_pSequence)
+    {
+        m_pSequence->Green(pressed);
+    }
+}
+
+void EngineCutSceneState::JoyX(float x)
+{
+    if (m_pSequence)
+    {
+        m_pSequence->JoyX(x);
+    }
+}
+
+void EngineCutSceneState::JoyY(float y)
+{
+    if (m_pSequence)
+    {
+        m_pSequence->JoyY(y);
+    }
+}
+
+void EngineCutSceneState::PlusUp(bool pressed)
+{
+    JoyY(pressed ? 1.0f : 0.0f);
+}
+
+void EngineCutSceneState::PlusDown(bool pressed)
+{
+    JoyY(pressed ? -1.0f : 0.0f);
+}
+
+void EngineCutSceneState::PlusLeft(bool pressed)
+{
+    JoyX(pressed ? -1.0f : 0.0f);
+}
+
+void EngineCutSceneState::PlusRight(bool pressed)
+{
+    JoyX(pressed ? 1.0f : 0.0f);
+}
+
+} // namespace Trevalder

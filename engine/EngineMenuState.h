@@ -1,0 +1,54 @@
+// Base of the menu screens: a menu moved one item per deflection of the
+// stick (or press of an up or down key), a scrolling background picture, a
+// light for the derived screens, and a fixed camera on the background.  The
+// derived screen fills and draws the menu itself.
+#ifndef TREVALDER_ENGINE_MENU_STATE_H
+#define TREVALDER_ENGINE_MENU_STATE_H
+
+#include "engine/EngineState.h"
+#include "scene/TexturedQuad.h"
+#include "world/Lighting.h"
+
+namespace Trevalder
+{
+
+class Attrib;
+class Menu;
+
+class EngineMenuState : public EngineState
+{
+public:
+    EngineMenuState();
+    ~EngineMenuState() override;
+
+    // The background picture of "file_bg", scrolling by "file_bg_x" and
+    // "file_bg_y"; the camera at "menu_z".  False when the picture cannot be
+    // read.
+    bool Load() override;
+    void Draw() override;
+    void PlusUp(bool pressed) override;
+    void PlusDown(bool pressed) override;
+    void PlusLeft(bool pressed) override;
+    void PlusRight(bool pressed) override;
+    // Moves the menu one item when the stick leaves the centre after having
+    // been seen there.
+    void JoyY(float y) override;
+    void MousePos(int, int) override {}
+    void MouseButton(bool, bool, bool) override {}
+
+    SharedPtr<Menu> GetMenu() const;
+    void SetMenu(SharedPtr<Menu> pMenu);
+
+protected:
+    SharedPtr<Menu> m_pMenu;
+    int m_stickCentred;
+    TexturedQuad m_background;
+    SharedPtr<Attrib> m_pBackgroundScroll;
+    Lighting m_light;
+    float m_menuTop;
+    SharedPtr<Camera> m_pCamera;
+};
+
+} // namespace Trevalder
+
+#endif

@@ -1,0 +1,195 @@
+#include "engine/EngineRunningBase.h"
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "scene/DayNightSky.h"
+#include "scene/Frustum.h"
+#include "scene/LeafData.h"
+#include "scene/LeafRenderer.h"
+#include "world/CharacterControl.h"
+#include "world/Level.h"
+#include "world/Player.h"
+
+#include <GL/gl.h>
+
+namespace Trevalder
+{
+
+// The walks below go over a copy of the room's objects, so that an object
+// may change the room's map while it is updated or drawn.
+
+bool EngineRunningBase::Initialise()
+{
+    GetPlayer()->SetLevel(m_pLevel);
+    return true;
+}
+
+Player* EngineRunningBase::GetPlayer()
+{
+    return GetEngine()->GetPlayer();
+}
+
+void EngineRunningBase::Update()
+{
+    Player* pPlayer = GetPlayer();
+    pPlayer->SetLevel(m_pLevel);
+    GetEngine()->GetDayNightSky()->Update();
+    UpdateGameObjects();
+    pPlayer->Update();
+    pPlayer->RefreshHeightServer();
+    CharacterControl::UpdateCharacter(pPlayer, CharacterControl::s_stepHeight);
+    PlayerCollisionTest();
+}
+
+void EngineRunningBase::UpdateGameObjects()
+{
+    if (!m_pLevel)
+    {
+        return;
+    }
+    Engine::GameObjectMap objects = GetEngine()->GetGameObjects(m_pLevel->GetId(), m_pLevel->GetRoomId());
+    for (Engine::GameObjectMap::iterator it = objects.begin(); it != objects.end(); ++it)
+    {
+        GameObject* pObject = it->second.GetPtr();
+        if (!pObject->IsVisible() || pObject->GetState() != OUT_OF_PLAY)
+        {
+            pObject->Update();
+        }
+    }
+}
+
+void EngineRunningBase::PlayerCollisionTest()
+{
+    if (!m_pLevel)
+    {
+        return;
+    }
+    Player* pPlayer = GetPlayer();
+    pPlayer->SetActivePlatform(0);
+    Engine::GameObjectMap objects = GetEngine()->GetGameObjects(m_pLevel->GetId(), m_pLevel->GetRoomId());
+    for (Engine::GameObjectMap::iterator it = objects.begin(); it != objects.end(); ++it)
+    {
+        GameObject* pObject = it->second.GetPtr();
+        if (pObject->GetState() == OUT_OF_PLAY || !pObject->HasLocation())
+        {
+            continue;
+        }
+        pObject->HandlePlayerCollision(pPlayer->Intersects(*pObject) ? pPlayer : 0);
+    }
+}
+
+void EngineRunningBase::FlushLeafRenderer()
+{
+    if (LeafData::s_pLeafRenderer)
+    {
+        LeafData::s_pLeafRenderer->DrawList();
+    }
+}
+
+void EngineRunningBase::Draw()
+{
+    Engine* pEngine = GetEngine();
+    DoCameraWork();
+    if (m_pLevel && m_pLevel->IsCurrentRoomIndoors())
+    {
+        m_pLevel->DrawLight();
+    }
+    else
+    {
+        pEngine->GetDayNightSky()->DrawLight();
+    }
+    Frustum::Instance()->Create();
+    bool underwater = IsUnderwater();
+    if (underwater)
+    {
+        pEngine->PushColour(0.5f, 0.5f, 1.0f, 1.0f);
+    }
+    DrawPlayer();
+    m_polygonCount = m_pLevel ? m_pLevel->Draw() : 0;
+    FlushLeafRenderer();
+    DrawCharacterShadow(GetPlayer());
+    DrawGameObjects(false);
+    DrawGameObjectShadows();
+    DrawGameObjects(true);
+    FlushLeafRenderer();
+    DrawCharacterShadow(GetPlayer());
+    if (underwater)
+    {
+        pEngine->PopColour();
+    }
+}
+
+void EngineRunningBase::DrawPlayer()
+{
+    Player* pPlayer = GetPlayer();
+    glPushMatrix();
+    pPlayer->Draw();
+    glPopMatrix();
+    pPlayer->DrawTakenPiece();
+}
+
+void EngineRunningBase::DrawGameObjects(bool translucent)
+{
+    if (!m_pLevel)
+    {
+        return;
+    }
+    Engine::GameObjectMap objects = GetEngine()->GetGameObjects(m_pLevel->GetId(), m_pLevel->GetRoomId());
+    for (Engine::GameObjectMap::iterator it = objects.begin(); it != objects.end(); ++it)
+    {
+        GameObject* pObject = it->second.GetPtr();
+        if (!pObject->IsVisible() || pObject->IsTranslucent() != translucent ||
+            pObject->GetState() == OUT_OF_PLAY)
+        {
+            continue;
+        }
+        glPushMatrix();
+        static_cast<VisibleGameObject*>(pObject)->CullDraw(Frustum::Instance());
+        glPopMatrix();
+        pObject->DrawSphere();
+    }
+}
+
+void EngineRunningBase::DrawGameObjectShadows()
+{
+    if (!m_pLevel)
+    {
+        return;
+    }
+    Engine::GameObjectMap objects = GetEngine()->GetGameObjects(m_pLevel->GetId(), m_pLevel->GetRoomId());
+    for (Engine::GameObjectMap::iterator it = objects.begin(); it != objects.end(); ++it)
+    {
+        GameObject* pObject = it->second.GetPtr();
+        if (pObject->IsVisible() && pObject->GetState() != OUT_OF_PLAY)
+        {
+            static_cast<VisibleGameObject*>(pObject)->DrawShadow();
+        }
+    }
+}
+
+void EngineRunningBase::DrawCharacterShadow(CharacterGameObject* pCharacter)
+{
+    pCharacter->DrawShadow();
+}
+
+bool EngineRunningBase::IsUnderwater()
+{
+    SharedPtr<Camera> pCamera = GetCamera();
+    if (!pCamera || !m_pLevel)
+    {
+        return false;
+    }
+    return m_pLevel->IsCurrentRoomUnderwater(pCamera);
+}
+
+void EngineRunningBase::DrawSkybox()
+{
+    if (m_pLevel && m_pLevel->IsCurrentRoomIndoors())
+    {
+        return;
+    }
+    GetEngine()->GetDayNightSky()->DrawSkybox();
+    FlushLeafRenderer();
+}
+
+} // namespace Trevalder
