@@ -4,8 +4,18 @@
 #include "foundation/ReportError.h"
 #include "scene/CompositeFactory.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Trevalder
 {
+
+namespace
+{
+// The scene files being loaded, outermost first: a file that names itself,
+// directly or through others, would otherwise recurse without end.
+std::vector<std::string> s_loading;
+} // namespace
 
 SharedPtr<SolidComponent> SolidComponent::LoadSolid(const std::string& fileName)
 {
@@ -15,7 +25,15 @@ SharedPtr<SolidComponent> SolidComponent::LoadSolid(const std::string& fileName)
         ReportError("Bad component type: " + fileName);
         return SharedPtr<SolidComponent>();
     }
-    if (!node->Load(fileName))
+    if (std::find(s_loading.begin(), s_loading.end(), fileName) != s_loading.end())
+    {
+        ReportError("Scene file contains itself: " + fileName);
+        return SharedPtr<SolidComponent>();
+    }
+    s_loading.push_back(fileName);
+    bool loaded = node->Load(fileName);
+    s_loading.pop_back();
+    if (!loaded)
     {
         ReportError("Failed to load component: " + fileName);
         return SharedPtr<SolidComponent>();

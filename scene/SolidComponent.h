@@ -67,7 +67,8 @@ public:
     // A new node of the class for the name's extension, loaded from the
     // file; null after a report ("Bad component type: " or "Failed to load
     // component: " and the name).  Every call builds a new node; only leaf
-    // meshes are shared.
+    // meshes are shared.  A file that names itself, directly or through the
+    // files it names, fails with "Scene file contains itself: " and the name.
     static SharedPtr<SolidComponent> LoadSolid(const std::string& fileName);
 
     // The segment from `from` to `to`, swept with the radius.
@@ -80,7 +81,6 @@ public:
     void SetOrientation(const Orientation& orientation) { m_orientation = orientation; }
     Orientation* GetOrientation() { return &m_orientation; }
     const Orientation* GetOrientation() const { return &m_orientation; }
-    const BoundingSphere& GetOwnBoundingSphere() const { return m_boundingSphere; }
 
 protected:
     Orientation m_orientation;

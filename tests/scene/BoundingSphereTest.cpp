@@ -12,6 +12,21 @@
 
 using namespace Trevalder;
 
+namespace
+{
+
+Polygon* AddTriangle(LeafData* pMesh, const SceneVertex& a, const SceneVertex& b, const SceneVertex& c)
+{
+    Polygon* pPolygon = new Polygon;
+    pPolygon->AddVertex(a);
+    pPolygon->AddVertex(b);
+    pPolygon->AddVertex(c);
+    pMesh->AddPolygon(pPolygon);
+    return pPolygon;
+}
+
+} // namespace
+
 TEST(BoundingSphere, SphereAgainstSphere)
 {
     struct Case
@@ -105,13 +120,9 @@ TEST(BoundingSphere, RecordLoadsWholeOrNotAtAll)
 
 TEST(BoundingSphere, FromLeafWorldPositions)
 {
-    LeafData mesh("far.leaf");
-    Polygon* pPolygon = new Polygon;
     // All beyond x = 10000: the extent's minimum stays at its start value.
-    pPolygon->AddVertex(SceneVertex(20000, 0, 0));
-    pPolygon->AddVertex(SceneVertex(20002, 0, 0));
-    pPolygon->AddVertex(SceneVertex(20001, 1, 0));
-    mesh.AddPolygon(pPolygon);
+    LeafData mesh("far.leaf");
+    Polygon* pPolygon = AddTriangle(&mesh, SceneVertex(20000, 0, 0), SceneVertex(20002, 0, 0), SceneVertex(20001, 1, 0));
     SolidLeaf leaf(&mesh);
     Matrix identity;
     identity.identity();
@@ -125,11 +136,7 @@ TEST(BoundingSphere, FromLeafWorldPositions)
 
     // Moved by its matrix, centred on the middle of the extent.
     LeafData near("near.leaf");
-    Polygon* pNear = new Polygon;
-    pNear->AddVertex(SceneVertex(0, 0, 0));
-    pNear->AddVertex(SceneVertex(2, 0, 0));
-    pNear->AddVertex(SceneVertex(0, 0, 2));
-    near.AddPolygon(pNear);
+    AddTriangle(&near, SceneVertex(0, 0, 0), SceneVertex(2, 0, 0), SceneVertex(0, 0, 2));
     SolidLeaf nearLeaf(&near);
     Matrix shift;
     shift.translate(10, 0, 0);

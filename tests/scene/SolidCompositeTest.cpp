@@ -48,6 +48,26 @@ TEST(SolidComposite, MissingChildGivesTheSixLineChain)
     EXPECT_EQ(capture.Lines(), expected);
 }
 
+// Bad data must not recurse without end: a composite that names itself
+// through another fails like any missing child.
+TEST(SolidComposite, CompositeNamingItselfFails)
+{
+    SceneFiles files;
+    files.Write("floor.leaf", Floor());
+    files.Write("a.comp", CompositeFile({{"floor.leaf", 0, 0, 0, 0}, {"b.comp", 0, 0, 0, 0}}));
+    files.Write("b.comp", CompositeFile({{"a.comp", 0, 0, 0, 0}}));
+    ReportCapture capture;
+    EXPECT_FALSE(SolidComponent::LoadSolid("a.comp"));
+    EXPECT_TRUE(capture.Has("Scene file contains itself: a.comp"));
+    EXPECT_EQ(capture.Lines().back(), "Failed to load component: a.comp");
+    // The same file twice side by side is no loop.
+    files.Write("twice.comp", CompositeFile({{"floor.leaf", 0, 0, 0, 0}, {"floor.leaf", 1, 0, 0, 0}}));
+    EXPECT_TRUE(SolidComponent::LoadSolid("twice.comp"));
+    // Entered from the other file, the loop is found there too.
+    EXPECT_TRUE(SolidComponent::LoadSolid("b.comp") == nullptr);
+    EXPECT_TRUE(capture.Has("Scene file contains itself: b.comp"));
+}
+
 TEST(SolidComposite, FileErrors)
 {
     SceneFiles files;

@@ -2,6 +2,8 @@
 
 #include "scene/BoundingSphere.h"
 
+#include "support/TestPlane.h"
+
 #include <gtest/gtest.h>
 
 using namespace Trevalder;
@@ -9,28 +11,20 @@ using namespace Trevalder;
 namespace
 {
 
-Plane Triangle(const VertexBase& a, const VertexBase& b, const VertexBase& c)
-{
-    Plane p;
-    p.AddVertex(a, 0);
-    p.AddVertex(b, 1);
-    p.AddVertex(c, 2);
-    return p;
-}
 
 // A flat square of ground at height y over x, z in [x0, x1] x [z0, z1], as
 // two upward-facing triangles.
 void AddFloor(HeightServer* pServer, float y, float x0, float x1, float z0, float z1)
 {
-    pServer->InsertPoly(Triangle(VertexBase(x0, y, z0), VertexBase(x0, y, z1), VertexBase(x1, y, z1)));
-    pServer->InsertPoly(Triangle(VertexBase(x0, y, z0), VertexBase(x1, y, z1), VertexBase(x1, y, z0)));
+    pServer->InsertPoly(TestPlane(VertexBase(x0, y, z0), VertexBase(x0, y, z1), VertexBase(x1, y, z1)));
+    pServer->InsertPoly(TestPlane(VertexBase(x0, y, z0), VertexBase(x1, y, z1), VertexBase(x1, y, z0)));
 }
 
 // A wall in the plane x = x, from z -2 to 2 and y 0 to 2, facing -x.
 void AddWallFacingMinusX(HeightServer* pServer, float x)
 {
-    pServer->InsertPoly(Triangle(VertexBase(x, 0, -2), VertexBase(x, 2, 2), VertexBase(x, 2, -2)));
-    pServer->InsertPoly(Triangle(VertexBase(x, 0, -2), VertexBase(x, 0, 2), VertexBase(x, 2, 2)));
+    pServer->InsertPoly(TestPlane(VertexBase(x, 0, -2), VertexBase(x, 2, 2), VertexBase(x, 2, -2)));
+    pServer->InsertPoly(TestPlane(VertexBase(x, 0, -2), VertexBase(x, 0, 2), VertexBase(x, 2, 2)));
 }
 
 BoundingSphere At(float x, float y, float z, float r = 0.5f)
@@ -47,8 +41,8 @@ TEST(HeightServer, InsertSplitsGroundFromWallsAndGrowsTheBox)
     AddFloor(&hs, 0, -1, 1, -1, 1);
     AddWallFacingMinusX(&hs, 3);
     // A slope of 45 degrees (normal y about 0.707) is ground; a steeper one a wall.
-    hs.InsertPoly(Triangle(VertexBase(5, 0, 0), VertexBase(5, 1, 1), VertexBase(6, 0, 0)));
-    hs.InsertPoly(Triangle(VertexBase(7, 0, 0), VertexBase(7, 2, 1), VertexBase(8, 0, 0)));
+    hs.InsertPoly(TestPlane(VertexBase(5, 0, 0), VertexBase(5, 1, 1), VertexBase(6, 0, 0)));
+    hs.InsertPoly(TestPlane(VertexBase(7, 0, 0), VertexBase(7, 2, 1), VertexBase(8, 0, 0)));
     EXPECT_EQ(hs.GetNumHeightPolys(), 3);
     EXPECT_EQ(hs.GetNumWallPolys(), 3);
     const BoundingBox& box = hs.GetBoundingBox();
@@ -184,7 +178,7 @@ TEST(HeightServer, BoxRejectsAndMerging)
 
     // AddHeightPoly alone leaves the box empty, so wall queries reject.
     HeightServer handFilled;
-    HeightPoly poly(Triangle(VertexBase(0, 0, 0), VertexBase(0, 0, 1), VertexBase(1, 0, 0)));
+    HeightPoly poly(TestPlane(VertexBase(0, 0, 0), VertexBase(0, 0, 1), VertexBase(1, 0, 0)));
     poly.CreateBoundingBox();
     handFilled.AddHeightPoly(poly);
     EXPECT_TRUE(handFilled.GetBoundingBox().IsEmpty());

@@ -1,5 +1,7 @@
 #include "world/Plane.h"
 
+#include "support/TestPlane.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,30 +10,16 @@
 
 using namespace Trevalder;
 
-namespace
-{
-
-Plane MakePlane(const VertexBase& a, const VertexBase& b, const VertexBase& c)
-{
-    Plane p;
-    p.AddVertex(a, 0);
-    p.AddVertex(b, 1);
-    p.AddVertex(c, 2);
-    return p;
-}
-
-} // namespace
-
 TEST(Plane, NormalFollowsTheWindingAndDIsFromVertexZero)
 {
     // Counter-clockwise seen from above: the normal points up.
-    Plane up = MakePlane(VertexBase(0, 2, 0), VertexBase(0, 2, 1), VertexBase(1, 2, 0));
+    Plane up = TestPlane(VertexBase(0, 2, 0), VertexBase(0, 2, 1), VertexBase(1, 2, 0));
     EXPECT_FLOAT_EQ(up.GetB(), 1.0f);
     EXPECT_FLOAT_EQ(up.GetD(), -2.0f);
     EXPECT_TRUE(up.IsHeightPoly());
 
     // The same corners the other way round face down: a wall, not ground.
-    Plane down = MakePlane(VertexBase(0, 2, 0), VertexBase(1, 2, 0), VertexBase(0, 2, 1));
+    Plane down = TestPlane(VertexBase(0, 2, 0), VertexBase(1, 2, 0), VertexBase(0, 2, 1));
     EXPECT_FLOAT_EQ(down.GetB(), -1.0f);
     EXPECT_FALSE(down.IsHeightPoly());
 
@@ -47,7 +35,7 @@ TEST(Plane, GroundThresholdIsStrictlyAboveSevenTenths)
     auto slope = [](float ny) {
         float nz = std::sqrt(1.0f - ny * ny);
         // The corners (0,0,0), (0, nz, ny), (1, 0, 0) wind to the normal (0, ny, -nz).
-        return MakePlane(VertexBase(0, 0, 0), VertexBase(0, nz, ny), VertexBase(1, 0, 0));
+        return TestPlane(VertexBase(0, 0, 0), VertexBase(0, nz, ny), VertexBase(1, 0, 0));
     };
     EXPECT_FALSE(slope(0.6999f).IsHeightPoly());
     EXPECT_TRUE(slope(0.7001f).IsHeightPoly());
@@ -60,7 +48,7 @@ TEST(Plane, GroundThresholdIsStrictlyAboveSevenTenths)
 
 TEST(Plane, DegenerateTriangleHasZeroNormalAndEverythingIsOnIt)
 {
-    Plane line = MakePlane(VertexBase(0, 0, 0), VertexBase(1, 1, 1), VertexBase(2, 2, 2));
+    Plane line = TestPlane(VertexBase(0, 0, 0), VertexBase(1, 1, 1), VertexBase(2, 2, 2));
     EXPECT_EQ(line.GetA(), 0.0f);
     EXPECT_EQ(line.GetB(), 0.0f);
     EXPECT_EQ(line.GetC(), 0.0f);
@@ -70,7 +58,7 @@ TEST(Plane, DegenerateTriangleHasZeroNormalAndEverythingIsOnIt)
 
 TEST(Plane, OnlyThreeVertexSlotsExist)
 {
-    Plane p = MakePlane(VertexBase(0, 0, 0), VertexBase(0, 0, 1), VertexBase(1, 0, 0));
+    Plane p = TestPlane(VertexBase(0, 0, 0), VertexBase(0, 0, 1), VertexBase(1, 0, 0));
     p.AddVertex(VertexBase(9, 9, 9), 3);
     p.AddVertex(VertexBase(9, 9, 9), 100);
     EXPECT_FLOAT_EQ(p.GetVertex(2).x, 1.0f);
@@ -79,10 +67,10 @@ TEST(Plane, OnlyThreeVertexSlotsExist)
 
 TEST(Plane, EqualityAndOrderUseTheCoefficientsWithTolerance)
 {
-    Plane a = MakePlane(VertexBase(0, 0, 0), VertexBase(0, 0, 1), VertexBase(1, 0, 0));
-    Plane b = MakePlane(VertexBase(5, 0, 5), VertexBase(5, 0, 6), VertexBase(6, 0, 5));
-    Plane raised = MakePlane(VertexBase(0, 1, 0), VertexBase(0, 1, 1), VertexBase(1, 1, 0));
-    Plane wall = MakePlane(VertexBase(0, 0, 0), VertexBase(0, 1, 0), VertexBase(0, 0, 1));
+    Plane a = TestPlane(VertexBase(0, 0, 0), VertexBase(0, 0, 1), VertexBase(1, 0, 0));
+    Plane b = TestPlane(VertexBase(5, 0, 5), VertexBase(5, 0, 6), VertexBase(6, 0, 5));
+    Plane raised = TestPlane(VertexBase(0, 1, 0), VertexBase(0, 1, 1), VertexBase(1, 1, 0));
+    Plane wall = TestPlane(VertexBase(0, 0, 0), VertexBase(0, 1, 0), VertexBase(0, 0, 1));
     EXPECT_TRUE(a == b); // same plane, other corners
     EXPECT_FALSE(a == raised);
 

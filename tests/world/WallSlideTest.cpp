@@ -2,6 +2,8 @@
 
 #include "world/Plane.h"
 
+#include "support/TestPlane.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,19 +13,11 @@ using namespace Trevalder;
 namespace
 {
 
-Plane Triangle(const VertexBase& a, const VertexBase& b, const VertexBase& c)
-{
-    Plane p;
-    p.AddVertex(a, 0);
-    p.AddVertex(b, 1);
-    p.AddVertex(c, 2);
-    return p;
-}
 
 // The wall x = 3 facing -x.
 Plane WallFacingMinusX()
 {
-    return Triangle(VertexBase(3, 0, -2), VertexBase(3, 2, 2), VertexBase(3, 2, -2));
+    return TestPlane(VertexBase(3, 0, -2), VertexBase(3, 2, 2), VertexBase(3, 2, -2));
 }
 
 } // namespace
@@ -56,9 +50,9 @@ TEST(WallSlide, MovingAwayWritesNothing)
 // wall) or no normal at all must leave a finite position.
 TEST(WallSlide, NormalWithoutHorizontalPartGivesNoNaN)
 {
-    Plane ceiling = Triangle(VertexBase(0, 2, 0), VertexBase(1, 2, 0), VertexBase(0, 2, 1));
+    Plane ceiling = TestPlane(VertexBase(0, 2, 0), VertexBase(1, 2, 0), VertexBase(0, 2, 1));
     ASSERT_FLOAT_EQ(ceiling.GetB(), -1.0f);
-    Plane degenerate = Triangle(VertexBase(0, 0, 0), VertexBase(1, 1, 1), VertexBase(2, 2, 2));
+    Plane degenerate = TestPlane(VertexBase(0, 0, 0), VertexBase(1, 1, 1), VertexBase(2, 2, 2));
     for (const Plane& wall : {ceiling, degenerate})
     {
         for (float dx : {0.0f, 0.3f})
