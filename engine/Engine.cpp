@@ -1,12 +1,15 @@
 // The engine object, its states and switching, and the frame.
 #include "engine/Engine.h"
 
+#include "engine/ClientReceiveThread.h"
 #include "engine/EngineState.h"
 #include "engine/GameState.h"
 #include "engine/Keymap.h"
 #include "engine/KeymapPrinter.h"
 #include "engine/SoundPlayer.h"
+#include "foundation/ClientSocket.h"
 #include "foundation/ConfigFile.h"
+#include "foundation/Mutex.h"
 #include "game/PowerUpRecipients.h"
 #include "scene/DayNightSky.h"
 #include "scene/Earthquake.h"
@@ -16,6 +19,7 @@
 #include "world/CutSceneServer.h"
 #include "world/GameObject.h"
 #include "world/MessageQueue.h"
+#include "world/MessageSerializer.h"
 #include "world/Player.h"
 #include "world/PowerUpServer.h"
 #include "world/SoundServer.h"
@@ -47,7 +51,7 @@ Engine::Engine()
       m_letterbox(0), m_fadeR(1.0f), m_fadeG(1.0f), m_fadeB(1.0f), m_joystickEnabled(0),
       m_lastPlusLeft(0), m_lastPlusRight(0), m_joystickZeroZone(0), m_pKeymap(new Keymap),
       m_frozen(0), m_freezeTime(0), m_showKeys(0), m_showStats(0), m_pSky(new DayNightSky),
-      m_pLensflare(new Lensflare), m_pEarthquake(new Earthquake), m_levelCompleted(0)
+      m_pLensflare(new Lensflare), m_pNetworkLock(new Mutex), m_pEarthquake(new Earthquake), m_levelCompleted(0)
 {
     SetLetterbox(false);
     m_pGameState = new GameState;

@@ -30,6 +30,8 @@ namespace Trevalder
 {
 
 class Camera;
+class ClientReceiveThread;
+class ClientSocket;
 class ConfigFile;
 class DayNightSky;
 class Earthquake;
@@ -40,6 +42,8 @@ class Keymap;
 class Lensflare;
 class Message;
 class MessageQueue;
+class MessageSerializer;
+class Mutex;
 class Player;
 class SoundPlayer;
 class SpecialRecipient;
@@ -117,8 +121,11 @@ public:
     void GameObjectChangeRoom(int id, int roomId);
     void ClearGameObjects();
 
-    // The network client, which no path of the game starts.
+    // The network client, which no path of the game starts: connects to
+    // "servername" and "serverport" and starts the receive thread.
     bool NetworkInit();
+    // Safe on any thread: the message waits until the main thread's next
+    // delivery, which sends it on as SendGameMessage would.
     void NetworkReceiveMessage(SharedPtr<Message> pMessage);
 
     // Loading.
@@ -251,6 +258,12 @@ private:
     std::unique_ptr<DayNightSky> m_pSky;
     std::unique_ptr<Lensflare> m_pLensflare;
     SpecialRecipientMap m_specialRecipients;
+    SharedPtr<ClientSocket> m_pClientSocket;
+    SharedPtr<MessageSerializer> m_pMessageSerializer;
+    SharedPtr<ClientReceiveThread> m_pReceiveThread;
+    // Messages from the receive thread, waiting for the main thread.
+    std::unique_ptr<Mutex> m_pNetworkLock;
+    std::vector<SharedPtr<Message>> m_networkMessages;
     std::unique_ptr<Earthquake> m_pEarthquake;
     int m_levelCompleted;
     Sink m_sink;

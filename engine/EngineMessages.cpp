@@ -1,12 +1,19 @@
 // The engine's messages, special recipients and game-object registry.
 #include "engine/Engine.h"
 
+#include "engine/ClientReceiveThread.h"
 #include "engine/EngineState.h"
+#include "foundation/ClientSocket.h"
+#include "foundation/Mutex.h"
+#include "foundation/ReportError.h"
 #include "world/GameObject.h"
 #include "world/Level.h"
 #include "world/MessageQueue.h"
+#include "world/MessageSerializer.h"
 #include "world/Player.h"
 #include "world/SpecialRecipient.h"
+
+#include <cstdlib>
 
 namespace Trevalder
 {
@@ -30,6 +37,14 @@ void Engine::SendGameMessage(SharedPtr<Message> pMessage)
 
 void Engine::UpdateMessageQueue()
 {
+    std::vector<SharedPtr<Message>> fromNetwork;
+    m_pNetworkLock->Lock();
+    fromNetwork.swap(m_networkMessages);
+    m_pNetworkLock->Unlock();
+    for (SharedPtr<Message>& pMessage : fromNetwork)
+    {
+        SendGameMessage(pMessage);
+    }
     if (m_frozen)
     {
         return;
@@ -134,13 +149,28 @@ void Engine::ClearGameObjects()
 
 bool Engine::NetworkInit()
 {
-    ReportError("The network client is not built yet.");
-    return false;
+    m_pClientSocket = new ClientSocket;
+    m_pMessageSerializer = new MessageSerializer(m_pClientSocket.GetPtr());
+    bool connected = m_pClientSocket->Connect(GetConfigValue("servername"),
+                                              std::atoi(GetConfigValue("serverport").c_str()));
+    if (connected)
+    {
+        m_pReceiveThread = new ClientReceiveThread;
+        m_pReceiveThread->SetSocket(m_pClientSocket.GetPtr());
+        m_pReceiveThread->Start();
+    }
+    return connected;
 }
 
 void Engine::NetworkReceiveMessage(SharedPtr<Message> pMessage)
 {
-    SendGameMessage(pMessage);
+    // Called on the receive thread: the queue and the objects belong to the
+    // main thread, so the message only waits here.  What waits is a copy made
+    // under the lock, whose one handle is the list's: the sender's handles,
+    // whose counts this thread keeps changing, never reach the main thread.
+    m_pNetworkLock->Lock();
+    m_networkMessages.push_back(pMessage->Clone());
+    m_pNetworkLock->Unlock();
 }
 
 } // namespace Trevalder

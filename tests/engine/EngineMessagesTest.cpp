@@ -7,7 +7,11 @@
 #include "world/Player.h"
 #include "world/SpecialRecipient.h"
 
+#include "foundation/ServerSocket.h"
+
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace Trevalder;
 
@@ -233,4 +237,43 @@ TEST_F(EngineGameObjectsTest, GameOverTellsTheStateAndResetsEveryObject)
     EXPECT_EQ(pObject->GetState(), UNKNOWN);
 }
 
+} // namespace
+
+namespace
+{
+class EngineNetworkTest : public EngineFixture
+{
+};
+
+TEST_F(EngineNetworkTest, MessagesFromAnotherThreadAreDeliveredOnTheMainThread)
+{
+    Enter("test_a");
+    std::thread sender([this]() {
+        m_pEngine->NetworkReceiveMessage(new Message("net now", 0, 9, 5, 1));
+        m_pEngine->NetworkReceiveMessage(new Message("net later", 1.0f, 9, 5, 1));
+    });
+    sender.join();
+    EXPECT_TRUE(Log().empty()); // nothing reaches the state on the sender's thread
+    m_pEngine->SetElapsedTime(3.0);
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_EQ(Log(), Calls({"test_a.Message(net now)"}));
+    m_pEngine->SetElapsedTime(4.5);
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_EQ(Log(), Calls({"test_a.Message(net now)", "test_a.Message(net later)"}));
+}
+
+TEST_F(EngineNetworkTest, ClientConnectsToTheConfiguredServer)
+{
+    ServerSocket server(0);
+    ASSERT_TRUE(server.IsListening());
+    m_pEngine->SetConfigValue("servername", "127.0.0.1");
+    m_pEngine->SetConfigValue("serverport", std::to_string(server.GetPort()).c_str());
+    EXPECT_TRUE(m_pEngine->NetworkInit());
+
+    ServerSocket closed(0);
+    int port = closed.GetPort();
+    closed.Close();
+    m_pEngine->SetConfigValue("serverport", std::to_string(port).c_str());
+    EXPECT_FALSE(m_pEngine->NetworkInit());
+}
 } // namespace
