@@ -15,6 +15,7 @@
 #include "scene/Earthquake.h"
 #include "scene/Lensflare.h"
 #include "scene/TextWriter.h"
+#include "scene/TexturedQuad.h"
 #include "states/EngineStateLevelCompleted.h"
 #include "world/CutSceneServer.h"
 #include "world/GameObject.h"
@@ -47,7 +48,7 @@ Engine* Engine::Instance()
 Engine::Engine()
     : m_time(0), m_deltaTime(0), m_maxDeltaTime(0.04f), m_pTextWriter(0), m_fading(0),
       m_fadeLevel(0), m_pConfig(new ConfigFile), m_clearR(0.5f), m_clearG(0.0f), m_clearB(1.0f),
-      m_pGameState(0), m_pMessageQueue(new MessageQueue), m_windowX(0), m_windowY(0),
+      m_pGameState(0), m_pCaptionQuad(new TexturedQuad), m_pMessageQueue(new MessageQueue), m_windowX(0), m_windowY(0),
       m_letterbox(0), m_fadeR(1.0f), m_fadeG(1.0f), m_fadeB(1.0f), m_joystickEnabled(0),
       m_lastPlusLeft(0), m_lastPlusRight(0), m_joystickZeroZone(0), m_pKeymap(new Keymap),
       m_frozen(0), m_freezeTime(0), m_showKeys(0), m_showStats(0), m_pSky(new DayNightSky),

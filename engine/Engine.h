@@ -48,6 +48,7 @@ class Player;
 class SoundPlayer;
 class SpecialRecipient;
 class TextWriter;
+class TexturedQuad;
 
 class Engine
 {
@@ -188,6 +189,8 @@ public:
     DayNightSky* GetDayNightSky() { return m_pSky.get(); }
     Lensflare* GetLensflare() { return m_pLensflare.get(); }
     Earthquake* GetEarthquake() { return m_pEarthquake.get(); }
+    // The quad behind a cut-scene caption; the engine neither loads nor draws it.
+    TexturedQuad* GetCaptionQuad() { return m_pCaptionQuad.get(); }
     bool IsJoystickEnabled() const { return m_joystickEnabled != 0; }
     void SetJoystickEnabled(bool enabled) { m_joystickEnabled = enabled; }
     // Whether the key help is drawn over states that show controls.
@@ -242,6 +245,7 @@ private:
     GameState* m_pGameState;
     GameObjectMap m_gameObjects;
     std::map<std::pair<int, int>, GameObjectMap> m_roomObjects;
+    std::unique_ptr<TexturedQuad> m_pCaptionQuad;
     std::unique_ptr<MessageQueue> m_pMessageQueue;
     int m_windowX, m_windowY;
     float m_letterbox;
