@@ -270,10 +270,8 @@ TEST_F(EngineNetworkTest, ClientConnectsToTheConfiguredServer)
     m_pEngine->SetConfigValue("serverport", std::to_string(server.GetPort()).c_str());
     EXPECT_TRUE(m_pEngine->NetworkInit());
 
-    ServerSocket closed(0);
-    int port = closed.GetPort();
-    closed.Close();
-    m_pEngine->SetConfigValue("serverport", std::to_string(port).c_str());
+    // Nothing ever listens on port 0, so the connection is refused at once.
+    m_pEngine->SetConfigValue("serverport", "0");
     EXPECT_FALSE(m_pEngine->NetworkInit());
 }
 } // namespace
