@@ -14,14 +14,8 @@ bool PolyLoader::Load(File* pFile, Polygon* pPolygon, bool hasTexCoords)
         return LoadVersion6(pFile, pPolygon);
     }
     int count = 0;
-    if (!pFile->GetInteger(&count))
+    if (!LoadVertexCount(pFile, &count))
     {
-        pFile->ReportError("Expected number of vertices.");
-        return false;
-    }
-    if (count <= 2)
-    {
-        pFile->ReportError("Bad number of vertices.");
         return false;
     }
     if (count >= 4)
@@ -63,14 +57,8 @@ bool PolyLoader::LoadVersion6(File* pFile, Polygon* pPolygon)
         return false;
     }
     int count = 0;
-    if (!pFile->GetInteger(&count))
+    if (!LoadVertexCount(pFile, &count))
     {
-        pFile->ReportError("Expected number of vertices.");
-        return false;
-    }
-    if (count <= 2)
-    {
-        pFile->ReportError("Bad number of vertices.");
         return false;
     }
     for (int i = 0; i < count; ++i)
@@ -79,6 +67,21 @@ bool PolyLoader::LoadVersion6(File* pFile, Polygon* pPolygon)
         {
             return false;
         }
+    }
+    return true;
+}
+
+bool PolyLoader::LoadVertexCount(File* pFile, int* pCount)
+{
+    if (!pFile->GetInteger(pCount))
+    {
+        pFile->ReportError("Expected number of vertices.");
+        return false;
+    }
+    if (*pCount <= 2)
+    {
+        pFile->ReportError("Bad number of vertices.");
+        return false;
     }
     return true;
 }

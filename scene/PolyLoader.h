@@ -32,6 +32,8 @@ public:
     bool LoadTexture(File* pFile, Polygon* pPolygon);
 
 private:
+    // The vertex count of either form: present and at least 3.
+    bool LoadVertexCount(File* pFile, int* pCount);
     bool LoadVertex(File* pFile, Polygon* pPolygon, bool hasTexCoords);
 };
 

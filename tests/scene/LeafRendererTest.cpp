@@ -53,17 +53,6 @@ std::vector<LeafData*> ReplayOrder(const std::vector<LeafData*>& arrivals)
     return order;
 }
 
-// A square facing +z in the plane z, over x0..x1, y0..y1, with s along x and
-// t along y.
-std::vector<TestFace> FacingSquare(float x0, float x1, float y0, float y1, float z)
-{
-    TestCorner a = {x0, y0, z, 0, 0};
-    TestCorner b = {x1, y0, z, 1, 0};
-    TestCorner c = {x1, y1, z, 1, 1};
-    TestCorner d = {x0, y1, z, 0, 1};
-    return {TestFace{a, b, c}, TestFace{a, c, d}};
-}
-
 void OrthoView()
 {
     glMatrixMode(GL_PROJECTION);

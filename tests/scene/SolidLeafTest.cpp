@@ -23,11 +23,7 @@ Matrix Placed(const Orientation& o)
 // A wall 2 wide and 2 high in the plane z = 0, facing +z, over x -1..1.
 std::vector<TestFace> Wall()
 {
-    TestCorner a = {-1, 0, 0, 0, 0};
-    TestCorner b = {1, 0, 0, 1, 0};
-    TestCorner c = {1, 2, 0, 1, 1};
-    TestCorner d = {-1, 2, 0, 0, 1};
-    return {TestFace{a, b, c}, TestFace{a, c, d}};
+    return FacingSquare(-1, 1, 0, 2, 0);
 }
 
 } // namespace

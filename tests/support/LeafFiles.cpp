@@ -114,13 +114,23 @@ std::string CompositeFile(const std::vector<TestChild>& children)
     return out.str();
 }
 
+namespace
+{
+// Two triangles of the quad a, b, c, d (a corner shared by both).
+std::vector<TestFace> Quad(const TestCorner& a, const TestCorner& b, const TestCorner& c, const TestCorner& d)
+{
+    return {TestFace{a, b, c}, TestFace{a, c, d}};
+}
+} // namespace
+
 std::vector<TestFace> UpFacingSquare(float x0, float x1, float y, float z0, float z1)
 {
-    TestCorner a = {x0, y, z0, 0, 0};
-    TestCorner b = {x0, y, z1, 0, 1};
-    TestCorner c = {x1, y, z1, 1, 1};
-    TestCorner d = {x1, y, z0, 1, 0};
-    return {TestFace{a, b, c}, TestFace{a, c, d}};
+    return Quad({x0, y, z0, 0, 0}, {x0, y, z1, 0, 1}, {x1, y, z1, 1, 1}, {x1, y, z0, 1, 0});
+}
+
+std::vector<TestFace> FacingSquare(float x0, float x1, float y0, float y1, float z)
+{
+    return Quad({x0, y0, z, 0, 0}, {x1, y0, z, 1, 0}, {x1, y1, z, 1, 1}, {x0, y1, z, 0, 1});
 }
 
 TestFace DownFacingTriangle()

@@ -43,6 +43,10 @@ std::string CompositeFile(const std::vector<TestChild>& children);
 // with s along x and t along z from 0 to 1.
 std::vector<TestFace> UpFacingSquare(float x0, float x1, float y, float z0, float z1);
 
+// The square facing +z in the plane z over x0..x1, y0..y1, with s along x
+// and t along y.
+std::vector<TestFace> FacingSquare(float x0, float x1, float y0, float y1, float z);
+
 // The triangle (0,0,0), (1,0,0), (0,0,1) -- facing down -- as in the
 // polygon normal examples.
 TestFace DownFacingTriangle();
