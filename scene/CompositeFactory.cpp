@@ -1,6 +1,10 @@
 #include "scene/CompositeFactory.h"
 
 #include "ai/VisibilityPoint.h"
+#include "scene/AttribDecorator.h"
+#include "scene/BillBoard.h"
+#include "scene/Fire.h"
+#include "scene/MovingSolid.h"
 #include "scene/SolidComposite.h"
 #include "scene/SolidLeaf.h"
 
@@ -18,6 +22,11 @@ CompositeFactory::CompositeFactory()
     Register("leaf", &Make<SolidLeaf>);
     Register("comp", &Make<SolidComposite>);
     Register("visb", &Make<VisibilityPoint>);
+    Register("move", &Make<MovingSolid>);
+    Register("attr", &Make<AttribDecorator>);
+    Register("bill", &Make<BillBoard>);
+    Register("fire", &Make<Fire>);
+    Register("pbil", &Make<PulsatingBillboard>);
 }
 
 SharedPtr<SolidComponent> CompositeFactory::Create(const std::string& fileName) const

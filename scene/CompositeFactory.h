@@ -2,10 +2,12 @@
 // (the text after the last "."), matched exactly and case-sensitively:
 //
 //   "leaf" SolidLeaf        "comp" SolidComposite     "visb" VisibilityPoint
+//   "move" MovingSolid      "attr" AttribDecorator    "bill" BillBoard
+//   "fire" Fire             "pbil" PulsatingBillboard
 //
-// Further node classes ("move", "attr", "bill", "fire", "text", "tex3",
-// "pbil") join the table in the constructor as they are written; until then
-// their files, like any other extension and a name without ".", make no node.
+// Further node classes ("text", "tex3") join the table in the constructor as
+// they are written; until then their files, like any other extension and a
+// name without ".", make no node.
 #ifndef TREVALDER_COMPOSITE_FACTORY_H
 #define TREVALDER_COMPOSITE_FACTORY_H
 

@@ -1,6 +1,10 @@
 #include "scene/CompositeFactory.h"
 
 #include "ai/VisibilityPoint.h"
+#include "scene/AttribDecorator.h"
+#include "scene/BillBoard.h"
+#include "scene/Fire.h"
+#include "scene/MovingSolid.h"
 #include "scene/SolidComposite.h"
 #include "scene/SolidLeaf.h"
 #include "support/LeafFiles.h"
@@ -17,6 +21,12 @@ TEST(CompositeFactory, ExtensionChoosesTheClassExactly)
     EXPECT_TRUE(dynamic_cast<SolidComposite*>(pFactory->Create("room.comp").GetPtr()));
     EXPECT_TRUE(dynamic_cast<SolidComposite*>(pFactory->Create("a.b.comp").GetPtr()));
     EXPECT_TRUE(dynamic_cast<VisibilityPoint*>(pFactory->Create("node.visb").GetPtr()));
+    EXPECT_TRUE(dynamic_cast<MovingSolid*>(pFactory->Create("title.move").GetPtr()));
+    EXPECT_TRUE(dynamic_cast<AttribDecorator*>(pFactory->Create("glow.attr").GetPtr()));
+    EXPECT_TRUE(dynamic_cast<Fire*>(pFactory->Create("camp.fire").GetPtr()));
+    SharedPtr<SolidComponent> bill = pFactory->Create("spark.bill");
+    EXPECT_TRUE(dynamic_cast<BillBoard*>(bill.GetPtr()) && !dynamic_cast<ExpandingBillboard*>(bill.GetPtr()));
+    EXPECT_TRUE(dynamic_cast<PulsatingBillboard*>(pFactory->Create("star.pbil").GetPtr()));
     for (const char* name : {"crate.LEAF", "crate.leafy", "crate", "crate.", "leaf", ".lea"})
     {
         EXPECT_FALSE(pFactory->Create(name)) << name;
@@ -26,7 +36,7 @@ TEST(CompositeFactory, ExtensionChoosesTheClassExactly)
 TEST(CompositeFactory, UnknownOrUnbuiltExtensionsReportBadComponentType)
 {
     SceneFiles files;
-    for (const char* name : {"crate.LEAF", "crate.leafy", "nodot", "title.move", "hello.text"})
+    for (const char* name : {"crate.LEAF", "crate.leafy", "nodot", "title.Move", "hello.text"})
     {
         ReportCapture capture;
         EXPECT_FALSE(SolidComponent::LoadSolid(name));
