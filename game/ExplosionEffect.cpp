@@ -1,0 +1,185 @@
+#include "game/Effect.h"
+
+#include "engine/Engine.h"
+#include "foundation/File.h"
+#include "scene/SolidComponent.h"
+#include "scene/TextColourizer.h"
+
+#include <GL/gl.h>
+#include <cstdlib>
+
+namespace Trevalder
+{
+
+const float ExplosionParticle::LIFETIME = 6.0f;
+
+namespace
+{
+// A velocity component from the C library's generator, in [-0.25, 0.25).
+float RandomVelocity()
+{
+    return static_cast<float>(std::rand() / 2147483648.0 * 0.5 - 0.25);
+}
+} // namespace
+
+ExplosionParticle::ExplosionParticle(SharedPtr<SolidComponent> pSolid)
+    : m_vx(0), m_vy(0), m_vz(0), m_pSolid(pSolid), m_lifetime(LIFETIME), m_age(0), m_finished(true)
+{
+}
+
+ExplosionParticle::~ExplosionParticle()
+{
+}
+
+ExplosionParticle::ExplosionParticle(const ExplosionParticle& other) = default;
+ExplosionParticle& ExplosionParticle::operator=(const ExplosionParticle& other) = default;
+
+SharedPtr<SolidComponent> ExplosionParticle::GetSolid() const
+{
+    return m_pSolid;
+}
+
+void ExplosionParticle::Reset(const VertexBase& point)
+{
+    m_position = point;
+    m_age = 0;
+    m_finished = false;
+    m_lifetime = LIFETIME;
+    m_vx = RandomVelocity();
+    m_vy = RandomVelocity();
+    m_vz = RandomVelocity();
+}
+
+void ExplosionParticle::Draw()
+{
+    if (m_finished)
+    {
+        return;
+    }
+    float dt = Engine::Instance()->GetDeltaTime();
+    m_age += dt;
+    if (m_age > m_lifetime)
+    {
+        m_finished = true;
+    }
+    m_vy += GetGravity() * dt;
+    m_position.x += m_vx;
+    m_position.y -= m_vy;
+    m_position.z += m_vz;
+
+    // White fading to transparent blue; never below nothing in the last frame.
+    float c = 1.0f - m_age / m_lifetime;
+    if (c < 0)
+    {
+        c = 0;
+    }
+    glPushMatrix();
+    glTranslatef(m_position.x, m_position.y, m_position.z);
+    Engine::Instance()->PushColour(c, c, 1.0f, c);
+    if (m_pSolid)
+    {
+        m_pSolid->Draw();
+    }
+    Engine::Instance()->PopColour();
+    glPopMatrix();
+}
+
+ExplosionEffect::ExplosionEffect()
+{
+}
+
+ExplosionEffect::~ExplosionEffect()
+{
+}
+
+bool ExplosionEffect::Load(const std::string& fileName)
+{
+    File file(true, true);
+    if (!file.OpenRead(fileName))
+    {
+        file.ReportError("Failed to open explosion effect file.");
+        return false;
+    }
+    std::string solidName;
+    if (!file.GetDataLine(&solidName))
+    {
+        file.ReportError("Expected Solid name.");
+        return false;
+    }
+    SharedPtr<SolidComponent> pSolid = SolidComponent::LoadSolid(solidName);
+    if (!pSolid)
+    {
+        file.ReportError("Failed to load Solid for explosion.");
+        return false;
+    }
+    int count = 0;
+    if (!file.GetInteger(&count))
+    {
+        file.ReportError("Expected number of particles.");
+        return false;
+    }
+    float maxSpeed = 0;
+    if (!file.GetFloat(&maxSpeed))
+    {
+        file.ReportError("Expected max particle velocity.");
+        return false;
+    }
+    float maxTime = 0;
+    if (!file.GetFloat(&maxTime))
+    {
+        file.ReportError("Expected max particle time.");
+        return false;
+    }
+    Init(count, pSolid, maxSpeed, maxTime);
+    return true;
+}
+
+void ExplosionEffect::Draw()
+{
+    glPushAttrib(GL_LIGHTING_BIT);
+    glDisable(GL_LIGHTING);
+    glDepthMask(GL_FALSE);
+    for (ExplosionParticle& particle : m_particles)
+    {
+        particle.Draw();
+    }
+    glDepthMask(GL_TRUE);
+    glPopAttrib();
+}
+
+void ExplosionEffect::Reset(const VertexBase& point)
+{
+    for (ExplosionParticle& particle : m_particles)
+    {
+        particle.Reset(point);
+    }
+}
+
+void ExplosionEffect::Init(int count, SharedPtr<SolidComponent> pSolid, float, float)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        m_particles.push_back(ExplosionParticle(pSolid));
+    }
+}
+
+void ExplosionEffectMulticolour::Init(int count, SharedPtr<SolidComponent> pSolid, float, float)
+{
+    // One cycle for every multicolour burst of the program, kept to the end.
+    static TextColourizerColourList* s_pColours = 0;
+    if (!s_pColours)
+    {
+        s_pColours = new TextColourizerColourList;
+        s_pColours->AddColour(Colour(1.0f, 0.5f, 0.5f, 1.0f));
+        s_pColours->AddColour(Colour(0.5f, 1.0f, 0.5f, 1.0f));
+        s_pColours->AddColour(Colour(1.0f, 1.0f, 0.5f, 1.0f));
+        s_pColours->AddColour(Colour(0.5f, 1.0f, 1.0f, 1.0f));
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        SharedPtr<SolidComponent> pColoured(pSolid ? s_pColours->ColourizeCharacter(pSolid.GetPtr()) : 0);
+        m_particles.push_back(ExplosionParticle(pColoured));
+    }
+}
+
+} // namespace Trevalder
