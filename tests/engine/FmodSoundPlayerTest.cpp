@@ -112,14 +112,14 @@ TEST_F(FmodSoundPlayerTest, PlaysSongsFromTheArchiveOneAtATime)
 
 TEST_F(FmodSoundPlayerTest, GoesOnSilentlyWithoutAnAudioDevice)
 {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    NoAudioDevice noDevice;
     ReportCapture reports;
     FmodSoundPlayer* pPlayer = InstallPlayer();
     ASSERT_EQ(1u, reports.Lines().size());
     EXPECT_NE(std::string::npos, reports.Lines()[0].find("No sound"));
 
-    EXPECT_TRUE(m_pEngine->PlayWav("cashreg.wav", 1.0f));
-    EXPECT_FALSE(m_pEngine->PlaySong("chase2.it"));
+    EXPECT_TRUE(pPlayer->PlayWav("./Data//cashreg.wav", 1.0f));
+    EXPECT_FALSE(pPlayer->PlaySong("./Data/chase2.it"));
     pPlayer->StopSong("chase2.it");
     m_pEngine->Update();
     EXPECT_EQ(1u, reports.Lines().size()) << "said once";

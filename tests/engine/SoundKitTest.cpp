@@ -244,8 +244,7 @@ TEST_F(SoundKitTest, PlaysEverySoundAndSongOfTheGameAsBuilt)
 
 TEST(SoundKitNoDeviceTest, SaysSoOnceAndStaysSilent)
 {
-    // An audio driver that does not exist stands in for a machine without sound.
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    NoAudioDevice noDevice;
     ReportCapture reports;
     EXPECT_FALSE(SoundKit::Init(44100, 32));
     ASSERT_EQ(1u, reports.Lines().size());

@@ -128,4 +128,23 @@ std::string MakeOggBytes(double hz, double seconds, int sampleRate)
     return out;
 }
 
+NoAudioDevice::NoAudioDevice()
+{
+    const char* pDriver = std::getenv("SDL_AUDIODRIVER");
+    m_driver = pDriver ? pDriver : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+}
+
+NoAudioDevice::~NoAudioDevice()
+{
+    if (m_driver.empty())
+    {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    else
+    {
+        setenv("SDL_AUDIODRIVER", m_driver.c_str(), 1);
+    }
+}
+
 } // namespace Trevalder

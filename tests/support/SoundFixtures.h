@@ -1,5 +1,6 @@
 // Small sound files made in memory for the sound tests: a sine tone as a
-// 16-bit mono WAV or as Ogg Vorbis.
+// 16-bit mono WAV or as Ogg Vorbis.  NoAudioDevice makes the machine look
+// as if it had no sound while it lives.
 #ifndef TREVALDER_TEST_SOUND_FIXTURES_H
 #define TREVALDER_TEST_SOUND_FIXTURES_H
 
@@ -11,6 +12,19 @@ namespace Trevalder
 std::string MakeWavBytes(double hz, double seconds, int sampleRate = 44100);
 // Empty when the encoder fails.
 std::string MakeOggBytes(double hz, double seconds, int sampleRate = 44100);
+
+// Points SDL at an audio driver that does not exist, and back afterwards.
+class NoAudioDevice
+{
+public:
+    NoAudioDevice();
+    ~NoAudioDevice();
+
+private:
+    NoAudioDevice(const NoAudioDevice&);
+    NoAudioDevice& operator=(const NoAudioDevice&);
+    std::string m_driver;
+};
 
 } // namespace Trevalder
 
