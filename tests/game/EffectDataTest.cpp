@@ -1,7 +1,6 @@
 // The effect data of the data set, read from the built archive: the sparks,
 // the bonus burst, the fire picture, the title word and the game-over sway
 // load and show as the game uses them.
-#include "engine/Engine.h"
 #include "foundation/File.h"
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFileMem.h"
@@ -135,7 +134,8 @@ TEST_F(EffectData, TheFirePictureCanBurn)
 
 TEST_F(EffectData, TheGameOverSwayLoads)
 {
-    SharedPtr<Function> pSway = FunctionFactory::Instance()->Create(Engine::Instance()->GetConfigValue("game_over_func_type").empty() ? "shm_rotate" : Engine::Instance()->GetConfigValue("game_over_func_type"));
+    // The game-over screen's built-in function type.
+    SharedPtr<Function> pSway = FunctionFactory::Instance()->Create("shm_rotate");
     ASSERT_TRUE(pSway);
     File file;
     ASSERT_TRUE(file.OpenRead("level.func"));
