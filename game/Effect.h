@@ -13,7 +13,7 @@
 // Explosion file (versioned text data file, e.g. "melonexplode.txt"):
 //   version
 //   particle solid         scene file name
-//   count                  number of particles
+//   count                  number of particles, at most MAX_PARTICLES
 //   maximum velocity       read, not used
 //   maximum time           read, not used
 //
@@ -83,6 +83,10 @@ private:
 class ExplosionEffect : public Effect
 {
 public:
+    // The most particles an explosion file may ask for; a larger count is
+    // bad data rather than an effect.
+    static const int MAX_PARTICLES = 10000;
+
     ExplosionEffect();
     ~ExplosionEffect() override;
 

@@ -12,6 +12,7 @@ namespace Trevalder
 {
 
 const float ExplosionParticle::LIFETIME = 6.0f;
+const int ExplosionEffect::MAX_PARTICLES;
 
 namespace
 {
@@ -116,6 +117,11 @@ bool ExplosionEffect::Load(const std::string& fileName)
     if (!file.GetInteger(&count))
     {
         file.ReportError("Expected number of particles.");
+        return false;
+    }
+    if (count > MAX_PARTICLES)
+    {
+        file.ReportError("Bad number of particles.");
         return false;
     }
     float maxSpeed = 0;

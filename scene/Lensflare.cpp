@@ -12,12 +12,9 @@ Lensflare::Lensflare()
 {
 }
 
+// The array's members are released from the last to the first.
 Lensflare::~Lensflare()
 {
-    for (int i = MAX_FLARES - 1; i >= 0; --i)
-    {
-        m_flares[i] = SharedPtr<BillBoard>();
-    }
 }
 
 bool Lensflare::Init()

@@ -8,6 +8,8 @@
 namespace Trevalder
 {
 
+const int ParticleSystem::MAX_PARTICLES;
+
 namespace
 {
 // How far behind the one before it each particle runs, in seconds.
@@ -66,6 +68,11 @@ bool ParticleSystem::Load(const std::string& fileName)
     if (!file.GetInteger(&count))
     {
         file.ReportError("Expected number of particles.");
+        return false;
+    }
+    if (count > MAX_PARTICLES)
+    {
+        file.ReportError("Bad number of particles.");
         return false;
     }
     std::string particleName;

@@ -7,7 +7,7 @@
 //
 // Particle file (versioned text data file):
 //   version
-//   count              number of particles
+//   count              number of particles, at most MAX_PARTICLES
 //   particle           scene file name, loaded once per particle
 //   function name      a motion-function type
 //   function data      as the function reads it
@@ -29,6 +29,10 @@ class Function;
 class ParticleSystem : public SolidComponent
 {
 public:
+    // The most particles a particle file may ask for; a larger count is bad
+    // data (each particle is a node of its own).
+    static const int MAX_PARTICLES = 10000;
+
     ParticleSystem();
     ~ParticleSystem() override;
 
