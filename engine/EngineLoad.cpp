@@ -4,6 +4,7 @@
 #include "engine/GameState.h"
 #include "engine/Keymap.h"
 #include "engine/KeymapPrinter.h"
+#include "scene/BlockShadow.h"
 #include "scene/DayNightSky.h"
 #include "scene/Number3d.h"
 #include "scene/Shadow.h"
