@@ -2,7 +2,7 @@
 
 #include "scene/BoundingSphere.h"
 
-#include "support/TestPlane.h"
+#include "support/CollisionShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,6 @@ using namespace Trevalder;
 
 namespace
 {
-
-
-// A flat square of ground at height y over x, z in [x0, x1] x [z0, z1], as
-// two upward-facing triangles.
-void AddFloor(HeightServer* pServer, float y, float x0, float x1, float z0, float z1)
-{
-    pServer->InsertPoly(TestPlane(VertexBase(x0, y, z0), VertexBase(x0, y, z1), VertexBase(x1, y, z1)));
-    pServer->InsertPoly(TestPlane(VertexBase(x0, y, z0), VertexBase(x1, y, z1), VertexBase(x1, y, z0)));
-}
 
 // A wall in the plane x = x, from z -2 to 2 and y 0 to 2, facing -x.
 void AddWallFacingMinusX(HeightServer* pServer, float x)
