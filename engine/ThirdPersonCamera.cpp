@@ -29,6 +29,10 @@ void ThirdPersonCamera::RecalcDistance()
 
 void ThirdPersonCamera::RecalcSwing(float degreesPerSecond)
 {
+    if (!GetPlayerOrientation())
+    {
+        return;
+    }
     const Orientation& p = *GetPlayerOrientation();
     float d = ReduceDegrees(p.yRot) - ReduceDegrees(m_orientation.yRot);
     if (std::fabs(d) < 1.0f)
@@ -46,6 +50,10 @@ void ThirdPersonCamera::RecalcSwing(float degreesPerSecond)
 
 void ThirdPersonCamera::RecalcIdle()
 {
+    if (!GetPlayerOrientation())
+    {
+        return;
+    }
     const Orientation& p = *GetPlayerOrientation();
     TrackPlayer(p);
     RecalcDistance();
@@ -58,6 +66,10 @@ void ThirdPersonCamera::RecalcIdle()
 
 void ThirdPersonCamera::RecalcNotIdle()
 {
+    if (!GetPlayerOrientation())
+    {
+        return;
+    }
     const Orientation& p = *GetPlayerOrientation();
     if (!OverlookDrop())
     {
@@ -74,10 +86,7 @@ void ThirdPersonCamera::RecalcNotIdle()
 
 void ThirdPersonCamera::Reset()
 {
-    if (GetPlayerOrientation())
-    {
-        RecalcIdle();
-    }
+    RecalcIdle();
 }
 
 void ThirdPersonCamera::Update()

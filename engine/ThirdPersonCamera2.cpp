@@ -57,7 +57,7 @@ void ThirdPersonCamera2::PullBack()
 
 void ThirdPersonCamera2::RecalcIdle()
 {
-    if (OverlookDrop())
+    if (!GetPlayerOrientation() || OverlookDrop())
     {
         return;
     }
@@ -66,6 +66,10 @@ void ThirdPersonCamera2::RecalcIdle()
 
 void ThirdPersonCamera2::RecalcNotIdle()
 {
+    if (!GetPlayerOrientation())
+    {
+        return;
+    }
     const Orientation& p = *GetPlayerOrientation();
     if (!OverlookDrop())
     {

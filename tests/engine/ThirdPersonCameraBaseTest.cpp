@@ -1,6 +1,9 @@
 #include "engine/ThirdPersonCameraBase.h"
 
+#include "engine/ThirdPersonCamera.h"
 #include "engine/ThirdPersonCamera2.h"
+#include "engine/ThirdPersonCameraFixed.h"
+#include "engine/ThirdPersonCameraFollow.h"
 #include "support/CameraFixture.h"
 #include "support/GlContext.h"
 
@@ -101,4 +104,24 @@ TEST_F(ThirdPersonCameraBaseTest, LooksAtAPointAboveThePlayer)
     m_pCamera->SetOrientation(At(1, 4, -6));
     m_pCamera->Draw();
     EXPECT_EQ(VertexBase(1, 2.5f, 3), m_pCamera->GetLookAtPos()); // "cam_look_above" 0.5
+}
+
+TEST(ThirdPersonCameraBase, WithoutAPlayerNothingMoves)
+{
+    SharedPtr<ThirdPersonCameraBase> cameras[] = {new ThirdPersonCamera2, new ThirdPersonCameraFixed,
+                                                  new ThirdPersonCamera, new ThirdPersonCameraFollow};
+    Orientation o;
+    o.x = 1;
+    o.y = 2;
+    o.z = 3;
+    for (SharedPtr<ThirdPersonCameraBase>& pCamera : cameras)
+    {
+        pCamera->SetOrientation(o);
+        pCamera->GetConfigValues();
+        pCamera->Reset();
+        pCamera->Update();
+        pCamera->OnMouseDrag(10, 10);
+        EXPECT_FALSE(pCamera->OverlookDrop());
+        EXPECT_EQ(VertexBase(1, 2, 3), pCamera->GetOrientation()->GetVertex());
+    }
 }
