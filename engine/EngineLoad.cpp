@@ -6,7 +6,7 @@
 #include "engine/KeymapPrinter.h"
 #include "scene/BlockShadow.h"
 #include "scene/DayNightSky.h"
-#include "scene/Number3d.h"
+#include "scene/Number.h"
 #include "scene/Shadow.h"
 #include "scene/TextFactory.h"
 #include "scene/TextureServer.h"
@@ -29,7 +29,7 @@ bool Engine::Load()
 {
     // Each step that fails reports its line; nothing after it is loaded.
     Body::s_g = GetConfigFloat("gravity");
-    SingleTextFactory::Instance()->Init();
+    Singleton<SingleTextFactory>::Instance()->Init();
     if (!Singleton<KeymapPrinter>::Instance()->Init())
     {
         ReportError("Failed to load key printer.");

@@ -1,15 +1,40 @@
-// The on-screen key help: the keyboard keys or the joystick buttons the
-// player uses, drawn over the screens that show controls.
+// The on-screen key help, reached through Singleton<KeymapPrinter>: either
+// the six keyboard keys the player uses -- each a key cap with its bound
+// character on it -- or the two joystick buttons, each with captions.  A
+// particle burst plays when one of the shown keys has been rebound.
 //
-// Stand-in until the key help is built: nothing is drawn, and Init says the
-// key help is not built yet and fails, so the data load stops there.
+// Positions are text cells (columns across, rows down, 0.25 units each).
+// Draw(x, y) lays the keyboard out from column x, row y:
+//
+//   Blue (x, y)         PlusUp    (x + 2.5, y)
+//   Z    (x, y + 1)     PlusLeft  (x + 1.5, y + 1)   PlusRight (x + 3.5, y + 1)
+//                       PlusDown  (x + 2.5, y + 2)
+//
+// each cap one cell square: white with a black letter, Z red and Blue blue
+// with white letters; then the action and view captions and the menu
+// caption (at 0.7 scale).  The joystick layout puts button A, 1.5 cells
+// square, at (x + 1.5, y) and button B diagonally below and to its right,
+// then the two joystick captions.  The burst draws after either layout.
+//
+// Captions come from the keys text file: "language", "-" and the value of
+// "keys_text" ("english-keys.text"), versioned, holding five text records
+// (column, row, text): action, view, menu, joystick action, joystick view.
+//
+// The layout shown is the keyboard until SetMode says otherwise.
 #ifndef TREVALDER_KEYMAP_PRINTER_H
 #define TREVALDER_KEYMAP_PRINTER_H
 
-#include "foundation/ReportError.h"
+#include "engine/Keymap.h"
+#include "foundation/SharedPtr.h"
+#include "scene/TextLeaf.h"
+#include "scene/TexturedQuad.h"
+
+#include <map>
 
 namespace Trevalder
 {
+
+class Effect;
 
 class KeymapPrinter
 {
@@ -20,19 +45,50 @@ public:
         KEYBOARD = 1
     };
 
-    KeymapPrinter() : m_mode(KEYBOARD) {}
-    bool Init()
-    {
-        ReportError("The key help is not built yet.");
-        return false;
-    }
-    void Draw(float, float) {}
-    void ShowEffect(char) {}
-    void SetMode(Mode m) { m_mode = m; }
+    KeymapPrinter();
+    ~KeymapPrinter();
+
+    // Loads the icons ("button", "joy_a", "joy_b" with their alpha images),
+    // the captions and the burst ("key_num_particles" particles of the solid
+    // "key_particle"); false after reporting the first failure (a particle
+    // count of 0 fails without a report of its own).
+    bool Init();
+
+    // Holds the effect (null lets go of the one held).
+    void SetEffect(Effect* pEffect);
+    Effect* GetEffect() const { return m_pEffect.GetPtr(); }
+
+    void Draw(float x, float y);
+    void DrawJoystick(float x, float y);
+    void DrawKeyboard(float x, float y);
+    // One key cap tinted (r, g, b) with its character, size cells square.
+    void DrawOneKey(char c, float r, float g, float b, bool darkLetter, float x, float y, float size);
+    // Restarts the burst; the key is not used.
+    void ShowEffect(char c);
+
+    void SetMode(Mode mode) { m_mode = mode; }
     Mode GetMode() const { return m_mode; }
 
 private:
+    KeymapPrinter(const KeymapPrinter&);
+    KeymapPrinter& operator=(const KeymapPrinter&);
+
+    // Restarts the burst once for every shown key bound anew since the last
+    // keyboard drawing.
+    void CheckRebinding();
+
+    TexturedQuad m_keyIcon;
+    TextLeaf m_actionCaption;
+    TextLeaf m_viewCaption;
+    TextLeaf m_menuCaption;
+    TexturedQuad m_joyAIcon;
+    TexturedQuad m_joyBIcon;
+    TextLeaf m_joyActionCaption;
+    TextLeaf m_joyViewCaption;
+    SharedPtr<Effect> m_pEffect;
     Mode m_mode;
+    // The character each shown function had at the last keyboard drawing.
+    std::map<Keymap::FunctionName, char> m_shownKeys;
 };
 
 } // namespace Trevalder

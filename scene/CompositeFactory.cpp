@@ -7,6 +7,7 @@
 #include "scene/MovingSolid.h"
 #include "scene/SolidComposite.h"
 #include "scene/SolidLeaf.h"
+#include "scene/TextLeaf.h"
 
 namespace Trevalder
 {
@@ -27,6 +28,8 @@ CompositeFactory::CompositeFactory()
     Register("bill", &Make<BillBoard>);
     Register("fire", &Make<Fire>);
     Register("pbil", &Make<PulsatingBillboard>);
+    Register("text", &Make<TextLeaf>);
+    Register("tex3", &Make<Text3dLeaf>);
 }
 
 SharedPtr<SolidComponent> CompositeFactory::Create(const std::string& fileName) const

@@ -3,11 +3,10 @@
 //
 //   "leaf" SolidLeaf        "comp" SolidComposite     "visb" VisibilityPoint
 //   "move" MovingSolid      "attr" AttribDecorator    "bill" BillBoard
-//   "fire" Fire             "pbil" PulsatingBillboard
+//   "fire" Fire             "pbil" PulsatingBillboard "text" TextLeaf
+//   "tex3" Text3dLeaf
 //
-// Further node classes ("text", "tex3") join the table in the constructor as
-// they are written; until then their files, like any other extension and a
-// name without ".", make no node.
+// Any other extension, and a name without ".", makes no node.
 #ifndef TREVALDER_COMPOSITE_FACTORY_H
 #define TREVALDER_COMPOSITE_FACTORY_H
 

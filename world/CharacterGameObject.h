@@ -65,6 +65,11 @@ public:
     void RefreshHeightServer() override;
     const HeightServer& GetHeightServer() const override { return m_combinedHeightServer; }
 
+    // Advances the character by one frame; the stand-in stands still.
+    virtual void Recalculate() {}
+    // Sets its turning speed about Y, degrees a second; ignored by the stand-in.
+    void SetYRotateVel(float) {}
+
     void SetActivePlatform(Platform* pPlatform) { m_pActivePlatform = pPlatform; }
     Platform* GetActivePlatform() { return m_pActivePlatform; }
 

@@ -34,9 +34,10 @@ TEST_F(EngineLoadTest, LoadStopsAtTheFirstStepThatFails)
     ReportCapture reports;
     EXPECT_FALSE(m_pEngine->Load());
     EXPECT_FLOAT_EQ(Body::s_g, 0.5f);
-    // The key help comes third and is not built yet: its own line, then the
-    // engine's, and nothing after it is loaded.
-    EXPECT_EQ(reports.Lines(), Lines({"The key help is not built yet.", "Failed to load key printer."}));
+    // The key help comes third and finds no key icon in the empty data root:
+    // its own lines, then the engine's, and nothing after it is loaded.
+    EXPECT_EQ(reports.Lines(), Lines({"Couldn't open .BMP file: key2.bmp", "Couldn't load button icon.",
+                                      "Failed to load key printer."}));
     EXPECT_FALSE(m_pEngine->GetShowKeys());
     EXPECT_TRUE(Log().empty()); // no state was loaded
 }

@@ -114,6 +114,8 @@ public:
     void Previous() override { moves.push_back("up"); }
     void Next() override { moves.push_back("down"); }
     int Size() const override { return 3; }
+    void DrawItem(int) override {}
+    void PickDrawItem(int) override {}
     std::vector<std::string> moves;
 };
 

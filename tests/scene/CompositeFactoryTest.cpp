@@ -36,7 +36,7 @@ TEST(CompositeFactory, ExtensionChoosesTheClassExactly)
 TEST(CompositeFactory, UnknownOrUnbuiltExtensionsReportBadComponentType)
 {
     SceneFiles files;
-    for (const char* name : {"crate.LEAF", "crate.leafy", "nodot", "title.Move", "hello.text"})
+    for (const char* name : {"crate.LEAF", "crate.leafy", "nodot", "title.Move", "hello.Text"})
     {
         ReportCapture capture;
         EXPECT_FALSE(SolidComponent::LoadSolid(name));

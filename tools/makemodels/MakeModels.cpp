@@ -11,6 +11,7 @@
 // regular texture method, flat normals, triangles with texture coordinates,
 // solid and visible.  Faces wind counter-clockwise seen from outside.
 #include "common/BmpWriter.h"
+#include "common/SceneWriter.h"
 #include "foundation/File.h"
 
 #include <cstdio>
@@ -21,39 +22,6 @@ using namespace Trevalder;
 
 namespace
 {
-
-const int LEAF_VERSION = 11;
-const int COMPOSITE_VERSION = 1;
-
-struct Corner
-{
-    float x, y, z;
-    float s, t;
-};
-
-struct Triangle
-{
-    Corner c[3];
-};
-
-typedef std::vector<Triangle> Mesh;
-
-struct Point
-{
-    float x, y, z;
-};
-
-// A quad given bottom-left, bottom-right, top-right, top-left as seen from
-// outside, textured with s across 0..sMax and t up 0..tMax.
-void AddQuad(Mesh* pMesh, Point a, Point b, Point c, Point d, float sMax, float tMax)
-{
-    Corner ca = {a.x, a.y, a.z, 0, 0};
-    Corner cb = {b.x, b.y, b.z, sMax, 0};
-    Corner cc = {c.x, c.y, c.z, sMax, tMax};
-    Corner cd = {d.x, d.y, d.z, 0, tMax};
-    pMesh->push_back(Triangle{{ca, cb, cc}});
-    pMesh->push_back(Triangle{{ca, cc, cd}});
-}
 
 struct Box
 {
@@ -107,70 +75,6 @@ void AddBox(Mesh* pMesh, const Box& b, int faces, float sPerUnit, float tPerUnit
         AddQuad(pMesh, {b.x0, b.y0, b.z0}, {b.x1, b.y0, b.z0}, {b.x1, b.y0, b.z1}, {b.x0, b.y0, b.z1},
                 span(w, sPerUnit), span(d, tPerUnit));
     }
-}
-
-bool WriteLeaf(const std::string& name, const std::string& picture, const Mesh& mesh)
-{
-    File file;
-    if (!file.OpenWrite(name, LEAF_VERSION))
-    {
-        return false;
-    }
-    file.WriteComment("// Texture method: regular");
-    file.WriteInteger(1);
-    file.WriteComment("// Texture file name");
-    file.Write(picture);
-    file.WriteComment("// Use alpha layer (1) or no alpha layer (0)");
-    file.WriteInteger(0);
-    file.WriteComment("// Normals: smooth (1) or perpendicular (2)");
-    file.WriteInteger(2);
-    file.WriteComment("// Number of polygons");
-    file.WriteInteger(static_cast<int>(mesh.size()));
-    for (const Triangle& tri : mesh)
-    {
-        file.WriteComment("// Triangle: x, y, z, s, t per corner");
-        file.WriteInteger(3);
-        for (const Corner& c : tri.c)
-        {
-            file.WriteFloat(c.x);
-            file.WriteFloat(c.y);
-            file.WriteFloat(c.z);
-            file.WriteFloat(c.s);
-            file.WriteFloat(c.t);
-        }
-    }
-    file.WriteComment("// Solid (1)");
-    file.WriteInteger(1);
-    file.WriteComment("// Visible (1)");
-    file.WriteInteger(1);
-    return file.Commit();
-}
-
-struct Placement
-{
-    std::string name;
-    float x, y, z, xRot, yRot, zRot;
-};
-
-bool WriteComposite(const std::string& name, const std::vector<Placement>& children)
-{
-    File file;
-    if (!file.OpenWrite(name, COMPOSITE_VERSION))
-    {
-        return false;
-    }
-    file.WriteComment("// Number of components");
-    file.WriteInteger(static_cast<int>(children.size()));
-    for (const Placement& p : children)
-    {
-        file.WriteComment("// Component, then x, y, z, X, Y and Z rotation");
-        file.Write(p.name);
-        for (float v : {p.x, p.y, p.z, p.xRot, p.yRot, p.zRot})
-        {
-            file.WriteFloat(v);
-        }
-    }
-    return file.Commit();
 }
 
 // Pictures are drawn top row first; 64 x 64 each.

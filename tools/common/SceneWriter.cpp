@@ -1,0 +1,96 @@
+#include "SceneWriter.h"
+
+#include "foundation/File.h"
+
+namespace Trevalder
+{
+
+namespace
+{
+const int LEAF_VERSION = 11;
+const int COMPOSITE_VERSION = 1;
+const int METHOD_REGULAR = 1;
+const int METHOD_NONE = 4;
+} // namespace
+
+void AddQuad(Mesh* pMesh, Point a, Point b, Point c, Point d, float sMax, float tMax)
+{
+    Corner ca = {a.x, a.y, a.z, 0, 0};
+    Corner cb = {b.x, b.y, b.z, sMax, 0};
+    Corner cc = {c.x, c.y, c.z, sMax, tMax};
+    Corner cd = {d.x, d.y, d.z, 0, tMax};
+    pMesh->push_back(Triangle{{ca, cb, cc}});
+    pMesh->push_back(Triangle{{ca, cc, cd}});
+}
+
+bool WriteLeaf(const std::string& name, const Mesh& mesh, const LeafOptions& options)
+{
+    File file;
+    if (!file.OpenWrite(name, LEAF_VERSION))
+    {
+        return false;
+    }
+    bool textured = !options.picture.empty();
+    if (textured)
+    {
+        file.WriteComment("// Texture method: regular");
+        file.WriteInteger(METHOD_REGULAR);
+        file.WriteComment("// Texture file name");
+        file.Write(options.picture);
+        file.WriteComment("// Use alpha layer (1) or no alpha layer (0)");
+        file.WriteInteger(0);
+    }
+    else
+    {
+        file.WriteComment("// Texture method: none");
+        file.WriteInteger(METHOD_NONE);
+    }
+    file.WriteComment("// Normals: smooth (1) or perpendicular (2)");
+    file.WriteInteger(2);
+    file.WriteComment("// Number of polygons");
+    file.WriteInteger(static_cast<int>(mesh.size()));
+    for (const Triangle& tri : mesh)
+    {
+        file.WriteComment(textured ? "// Triangle: x, y, z, s, t per corner" : "// Triangle: x, y, z per corner");
+        file.WriteInteger(3);
+        for (const Corner& c : tri.c)
+        {
+            file.WriteFloat(c.x);
+            file.WriteFloat(c.y);
+            file.WriteFloat(c.z);
+            if (textured)
+            {
+                file.WriteFloat(c.s);
+                file.WriteFloat(c.t);
+            }
+        }
+    }
+    file.WriteComment("// Solid (1) or not (0)");
+    file.WriteInteger(options.solid ? 1 : 0);
+    file.WriteComment("// Visible (1) or not (0)");
+    file.WriteInteger(options.visible ? 1 : 0);
+    return file.Commit();
+}
+
+bool WriteComposite(const std::string& name, const std::vector<Placement>& children)
+{
+    File file;
+    if (!file.OpenWrite(name, COMPOSITE_VERSION))
+    {
+        return false;
+    }
+    file.WriteComment("// Number of components");
+    file.WriteInteger(static_cast<int>(children.size()));
+    for (const Placement& p : children)
+    {
+        file.WriteComment("// Component, then x, y, z, X, Y and Z rotation");
+        file.Write(p.name);
+        for (float v : {p.x, p.y, p.z, p.xRot, p.yRot, p.zRot})
+        {
+            file.WriteFloat(v);
+        }
+    }
+    return file.Commit();
+}
+
+} // namespace Trevalder

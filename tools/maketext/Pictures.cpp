@@ -1,0 +1,221 @@
+#include "Pictures.h"
+
+#include "Palette.h"
+#include "common/BmpWriter.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace Trevalder
+{
+
+namespace
+{
+
+const int ICON_SIZE = 64;
+const int TILE_SIZE = 256;
+// Octagon spacing of the backgrounds; divides TILE_SIZE, so they tile.
+const int OCTAGON_PITCH = 64;
+
+void Put(RgbImage* pImage, int x, int y, Rgb c)
+{
+    pImage->Set(x, y, c.r, c.g, c.b);
+}
+
+float Clamp01(float v)
+{
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+
+// Signed distance from the pixel centre (x, y) to the edge of a rounded
+// square inset by `inset` pixels with corners of radius `radius`; negative
+// inside.
+float RoundedSquareDistance(int x, int y, float inset, float radius)
+{
+    float half = ICON_SIZE / 2.0f - inset;
+    float px = std::fabs(x + 0.5f - ICON_SIZE / 2.0f) - (half - radius);
+    float py = std::fabs(y + 0.5f - ICON_SIZE / 2.0f) - (half - radius);
+    float outside = std::sqrt(std::max(px, 0.0f) * std::max(px, 0.0f) + std::max(py, 0.0f) * std::max(py, 0.0f));
+    return outside + std::min(std::max(px, py), 0.0f) - radius;
+}
+
+float CircleDistance(int x, int y, float radius)
+{
+    float dx = x + 0.5f - ICON_SIZE / 2.0f, dy = y + 0.5f - ICON_SIZE / 2.0f;
+    return std::sqrt(dx * dx + dy * dy) - radius;
+}
+
+// Alpha picture: white inside the shape, black outside, one pixel of
+// smoothing at the edge.
+template <class Distance>
+RgbImage AlphaPicture(Distance distance)
+{
+    RgbImage image(ICON_SIZE, ICON_SIZE);
+    for (int y = 0; y < ICON_SIZE; ++y)
+    {
+        for (int x = 0; x < ICON_SIZE; ++x)
+        {
+            unsigned char a = static_cast<unsigned char>(255 * Clamp01(0.5f - distance(x, y)));
+            image.Set(x, y, a, a, a);
+        }
+    }
+    return image;
+}
+
+const float KEY_INSET = 2;
+const float KEY_RADIUS = 12;
+const float KEY_BEVEL = 7;
+
+// The key cap: a pale face in a bevelled rim, lit from the top left.  Pale,
+// so that the key help can tint each key with its own colour.
+RgbImage KeyPicture()
+{
+    RgbImage image(ICON_SIZE, ICON_SIZE);
+    for (int y = 0; y < ICON_SIZE; ++y)
+    {
+        for (int x = 0; x < ICON_SIZE; ++x)
+        {
+            float d = RoundedSquareDistance(x, y, KEY_INSET, KEY_RADIUS);
+            Rgb c;
+            if (d > -KEY_BEVEL)
+            {
+                // Rim: lighter towards the top left, darker to the bottom right.
+                float light = Clamp01(0.5f + ((ICON_SIZE - x) + (ICON_SIZE - y) - ICON_SIZE) / (1.4f * ICON_SIZE));
+                c = Mix(Palette::SLATE, Palette::WHITE, light);
+                if (d > -1.5f)
+                {
+                    c = Palette::INK;
+                }
+            }
+            else
+            {
+                c = Mix(Palette::PALE, Palette::WHITE, Clamp01(1.0f - y / static_cast<float>(ICON_SIZE)));
+            }
+            Put(&image, x, y, c);
+        }
+    }
+    return image;
+}
+
+const float BUTTON_RADIUS = 30;
+
+// A round joystick button of the colour with its letter in white.
+RgbImage ButtonPicture(FT_Face face, Rgb colour, char letter)
+{
+    RgbImage image(ICON_SIZE, ICON_SIZE);
+    for (int y = 0; y < ICON_SIZE; ++y)
+    {
+        for (int x = 0; x < ICON_SIZE; ++x)
+        {
+            float d = CircleDistance(x, y, BUTTON_RADIUS);
+            // A soft highlight towards the top left, a dark ring at the edge.
+            float dx = x - ICON_SIZE * 0.38f, dy = y - ICON_SIZE * 0.35f;
+            float shine = Clamp01(1.0f - std::sqrt(dx * dx + dy * dy) / (ICON_SIZE * 0.6f));
+            Rgb c = Mix(Mix(colour, Palette::INK, 0.25f), Mix(colour, Palette::WHITE, 0.35f), shine);
+            if (d > -3)
+            {
+                c = Mix(colour, Palette::INK, 0.6f);
+            }
+            Put(&image, x, y, c);
+        }
+    }
+    if (FT_Set_Pixel_Sizes(face, 0, 40) != 0 ||
+        FT_Load_Char(face, static_cast<FT_ULong>(letter), FT_LOAD_RENDER) != 0)
+    {
+        return image;
+    }
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    int left = (ICON_SIZE - static_cast<int>(bitmap.width)) / 2;
+    int top = (ICON_SIZE - static_cast<int>(bitmap.rows)) / 2;
+    for (int by = 0; by < static_cast<int>(bitmap.rows); ++by)
+    {
+        for (int bx = 0; bx < static_cast<int>(bitmap.width); ++bx)
+        {
+            int x = left + bx, y = top + by;
+            if (x < 0 || y < 0 || x >= ICON_SIZE || y >= ICON_SIZE)
+            {
+                continue;
+            }
+            float coverage = bitmap.buffer[by * bitmap.pitch + bx] / 255.0f;
+            size_t i = (static_cast<size_t>(y) * ICON_SIZE + x) * 3;
+            Rgb under = {image.rgb[i], image.rgb[i + 1], image.rgb[i + 2]};
+            Put(&image, x, y, Mix(under, Palette::WHITE, coverage));
+        }
+    }
+    return image;
+}
+
+// Regular octagons in rows and columns with small squares between their
+// corners, a thin grout between the tiles; each octagon shades lighter
+// towards its middle.
+RgbImage OctagonPicture(Rgb octagon, Rgb octagonMiddle, Rgb square, Rgb grout)
+{
+    RgbImage image(TILE_SIZE, TILE_SIZE);
+    const float half = OCTAGON_PITCH / 2.0f;
+    const float grout2 = 1.5f;
+    for (int y = 0; y < TILE_SIZE; ++y)
+    {
+        for (int x = 0; x < TILE_SIZE; ++x)
+        {
+            float u = std::fabs(std::fmod(x + 0.5f, static_cast<float>(OCTAGON_PITCH)) - half);
+            float v = std::fabs(std::fmod(y + 0.5f, static_cast<float>(OCTAGON_PITCH)) - half);
+            // Distance inside the octagon's edges (the straight ones at half,
+            // the diagonal ones at half from the middle too).
+            float diagonal = (u + v) / std::sqrt(2.0f);
+            float inside = std::min(half - std::max(u, v), half - diagonal);
+            Rgb c;
+            if (inside > grout2)
+            {
+                float f = Clamp01(1.0f - std::max(std::max(u, v), diagonal) / half);
+                c = Mix(octagon, octagonMiddle, f);
+            }
+            else if (inside > -grout2 && diagonal <= half + grout2 * 1.5f)
+            {
+                c = grout;
+            }
+            else
+            {
+                c = square;
+            }
+            Put(&image, x, y, c);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+bool WritePictures(const std::string& folder, const std::string& fontPath)
+{
+    FT_Library library;
+    if (FT_Init_FreeType(&library) != 0)
+    {
+        std::fprintf(stderr, "maketext: FreeType would not start\n");
+        return false;
+    }
+    FT_Face face;
+    if (FT_New_Face(library, fontPath.c_str(), 0, &face) != 0)
+    {
+        std::fprintf(stderr, "maketext: cannot read the font %s\n", fontPath.c_str());
+        FT_Done_FreeType(library);
+        return false;
+    }
+    auto keyShape = [](int x, int y) { return RoundedSquareDistance(x, y, KEY_INSET, KEY_RADIUS); };
+    auto buttonShape = [](int x, int y) { return CircleDistance(x, y, BUTTON_RADIUS); };
+    bool ok = WriteBmp24(folder + "key2.bmp", KeyPicture()) &&
+              WriteBmp24(folder + "key2_a.bmp", AlphaPicture(keyShape)) &&
+              WriteBmp24(folder + "btn_a3.bmp", ButtonPicture(face, Palette::LEAF, 'A')) &&
+              WriteBmp24(folder + "btn_b3.bmp", ButtonPicture(face, Palette::ROSE, 'B')) &&
+              WriteBmp24(folder + "btn_a_a3.bmp", AlphaPicture(buttonShape)) &&
+              WriteBmp24(folder + "oct_t.bmp", OctagonPicture(Palette::SKY, Palette::PALE, Palette::DEEP, Palette::WHITE)) &&
+              WriteBmp24(folder + "oct_t3.bmp", OctagonPicture(Palette::PALE, Palette::WHITE, Palette::SUN, Palette::MIST));
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return ok;
+}
+
+} // namespace Trevalder

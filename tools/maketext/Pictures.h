@@ -1,0 +1,18 @@
+// The flat pictures of the screens: the key cap and the two joystick buttons
+// of the key help (each with its alpha picture), and the two tiled
+// backgrounds of the text screens and the menus.
+#ifndef TREVALDER_TOOLS_PICTURES_H
+#define TREVALDER_TOOLS_PICTURES_H
+
+#include <string>
+
+namespace Trevalder
+{
+
+// Writes the pictures into the folder (ending in "/"); the font gives the
+// buttons their letters.  False, with a line on standard error, on failure.
+bool WritePictures(const std::string& folder, const std::string& fontPath);
+
+} // namespace Trevalder
+
+#endif
