@@ -1,0 +1,295 @@
+#include "ContactSheet.h"
+
+#include "engine/ConfigHack.h"
+#include "engine/Engine.h"
+#include "foundation/File.h"
+#include "foundation/FileImplGlue.h"
+#include "foundation/GlueFileMem.h"
+#include "foundation/Matrix.h"
+#include "foundation/StringUtils.h"
+#include "scene/LeafData.h"
+#include "scene/LeafRenderer.h"
+#include "scene/PolyDrawer.h"
+#include "scene/PolyLoader.h"
+#include "scene/Polygon.h"
+#include "scene/SolidComponent.h"
+#include "scene/TextWriter.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace Trevalder
+{
+
+const unsigned char ContactSheet::BACKGROUND[3] = {46, 52, 70};
+
+namespace
+{
+
+const float FIELD_OF_VIEW = 45;
+const float ASPECT = 1.5f; // the game's projection
+const int LABEL_ROWS = 14; // tile rows the label strip takes at the bottom
+const int GAP = 4;
+
+bool IsSceneExtension(const std::string& extension)
+{
+    static const char* const s_extensions[] = {"comp", "leaf", "move", "attr", "bill", "pbil", "fire", "tex3", "text"};
+    return std::find_if(std::begin(s_extensions), std::end(s_extensions),
+                        [&](const char* e) { return extension == e; }) != std::end(s_extensions);
+}
+
+// The light of a sunny afternoon, fixed in the world (set after the view).
+void SetLight()
+{
+    GLfloat ambient[] = {0.5f, 0.5f, 0.5f, 1};
+    GLfloat diffuse[] = {0.75f, 0.75f, 0.7f, 1};
+    GLfloat black[] = {0, 0, 0, 1};
+    GLfloat direction[] = {0.4f, 1.0f, 0.6f, 0};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, black);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, black);
+    glLightfv(GL_LIGHT0, GL_POSITION, direction);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_LIGHTING);
+}
+
+// The frame's state as the engine leaves it at the start of a frame, over
+// the contact sheet's background.
+void BeginFrame()
+{
+    Engine::Instance()->InitGl();
+    glViewport(0, 0, ContactSheet::FRAME_WIDTH, ContactSheet::FRAME_HEIGHT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(FIELD_OF_VIEW, ASPECT, 0.1, 3000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_FOG);
+    glClearColor(ContactSheet::BACKGROUND[0] / 255.0f, ContactSheet::BACKGROUND[1] / 255.0f,
+                 ContactSheet::BACKGROUND[2] / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    glColor4f(1, 1, 1, 1);
+}
+
+// Looks at the sphere from above and in front, near enough to fill the
+// frame.
+void LookAt(const VertexBase& centre, float radius)
+{
+    radius = std::max(radius, 0.3f);
+    float distance = radius / std::sin(FIELD_OF_VIEW * 0.5f * 3.14159265f / 180.0f) * 1.05f;
+    const float elevation = 28 * 3.14159265f / 180.0f, azimuth = 32 * 3.14159265f / 180.0f;
+    float ex = centre.x + distance * std::cos(elevation) * std::sin(azimuth);
+    float ey = centre.y + distance * std::sin(elevation);
+    float ez = centre.z + distance * std::cos(elevation) * std::cos(azimuth);
+    gluLookAt(ex, ey, ez, centre.x, centre.y, centre.z, 0, 1, 0);
+}
+
+// The back buffer, box-filtered down by SHRINK, top row first.
+void ReadTile(RgbImage* pTile)
+{
+    const int w = ContactSheet::FRAME_WIDTH, h = ContactSheet::FRAME_HEIGHT, k = ContactSheet::SHRINK;
+    std::vector<unsigned char> frame(static_cast<size_t>(w) * h * 3);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, frame.data());
+    *pTile = RgbImage(w / k, h / k);
+    for (int ty = 0; ty < h / k; ++ty)
+    {
+        for (int tx = 0; tx < w / k; ++tx)
+        {
+            int sum[3] = {0, 0, 0};
+            for (int dy = 0; dy < k; ++dy)
+            {
+                // GL rows count from the bottom.
+                const unsigned char* row = &frame[(static_cast<size_t>(h - 1 - (ty * k + dy)) * w + tx * k) * 3];
+                for (int dx = 0; dx < k * 3; ++dx)
+                {
+                    sum[dx % 3] += row[dx];
+                }
+            }
+            pTile->Set(tx, ty, sum[0] / (k * k), sum[1] / (k * k), sum[2] / (k * k));
+        }
+    }
+}
+
+} // namespace
+
+bool ContactSheet::Prepare(const std::string& archivePath)
+{
+    Engine* pEngine = Engine::Instance();
+    ConfigHack();
+    std::string::size_type slash = archivePath.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : archivePath.substr(0, slash);
+    std::string name = slash == std::string::npos ? archivePath : archivePath.substr(slash + 1);
+    File::SetRoot(folder, "/");
+    if (!FileImplGlue::OpenGlueFile(name, new GlueFileMem))
+    {
+        std::printf("Failed to open the archive %s\n", archivePath.c_str());
+        return false;
+    }
+    if (!LeafData::s_pLeafRenderer)
+    {
+        LeafData::s_pLeafRenderer = new LeafRenderOpenGL;
+    }
+    if (!Polygon::s_polyDrawer)
+    {
+        Polygon::s_polyDrawer = new PolyDrawOpenGL;
+        Polygon::s_polyLoader = new PolyLoader;
+    }
+    if (!pEngine->LoadFont())
+    {
+        std::printf("Failed to load the font.\n");
+        return false;
+    }
+    return true;
+}
+
+std::vector<ContactSheet::Subject> ContactSheet::FindSubjects()
+{
+    std::vector<Subject> subjects;
+    std::vector<std::string> names;
+    SharedPtr<GlueFile> pArchive = FileImplGlue::GetGlueFile();
+    if (!pArchive || !pArchive->Dir(&names))
+    {
+        return subjects;
+    }
+    std::sort(names.begin(), names.end());
+    Engine* pEngine = Engine::Instance();
+    std::string language = pEngine->GetConfigValue("language") + "-";
+    for (const std::string& item : names)
+    {
+        std::string extension = GetFileExt(item);
+        if (item.find('/') != std::string::npos || !IsSceneExtension(extension))
+        {
+            continue;
+        }
+        Subject subject = {Subject::SCENE, item, item, 0, 0};
+        if (extension == "text" || extension == "tex3")
+        {
+            // Text nodes are named without the language they are read in.
+            if (item.compare(0, language.size(), language) != 0)
+            {
+                continue;
+            }
+            subject.name = item.substr(language.size());
+            subject.kind = extension == "text" ? Subject::OVERLAY : Subject::SCENE;
+        }
+        if (item == pEngine->GetConfigValue("day_box") || item == pEngine->GetConfigValue("night_box"))
+        {
+            subject.kind = Subject::SKY;
+        }
+        subjects.push_back(subject);
+    }
+    return subjects;
+}
+
+bool ContactSheet::RenderTile(const Subject& subject, RgbImage* pTile)
+{
+    BeginFrame();
+    bool drawn = false;
+    SharedPtr<SolidComponent> solid = SolidComponent::LoadSolid(subject.name);
+    if (solid)
+    {
+        Matrix identity;
+        identity.identity();
+        solid->CreateBoundingSphere(identity);
+        solid->Update();
+        const BoundingSphere* pSphere = solid->GetBoundingSphere();
+        VertexBase centre = pSphere->GetCentre();
+        if (GetFileExt(subject.name) == "tex3")
+        {
+            // 3D text stands its flat letters up as it draws them.
+            centre = VertexBase(centre.x, -centre.z, centre.y);
+        }
+        switch (subject.kind)
+        {
+        case Subject::SKY:
+            gluLookAt(centre.x, centre.y, centre.z, centre.x + 0.5, centre.y + 0.35, centre.z - 1, 0, 1, 0);
+            break;
+        case Subject::OVERLAY:
+            break;
+        default:
+            LookAt(centre, pSphere->GetRadius());
+            break;
+        }
+        SetLight();
+        solid->Draw();
+        drawn = true;
+    }
+    DrawLabel(subject.label);
+    ReadTile(pTile);
+    return drawn;
+}
+
+void ContactSheet::DrawLabel(const std::string& label)
+{
+    // Larger than the game's text so that it can still be read once the
+    // frame is shrunk; placed in the bottom left corner.
+    const float scale = 1.6f;
+    float column = (-2.95f / scale + TextWriter::X_OFFSET) / TextWriter::CHAR_SIZE;
+    float row = (TextWriter::Y_OFFSET + 1.98f / scale) / TextWriter::CHAR_SIZE;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glScalef(scale, scale, 1);
+    Engine* pEngine = Engine::Instance();
+    pEngine->PushColour(1, 1, 0.85f, 1);
+    pEngine->GetTextWriter()->Print(column, row, label.c_str());
+    pEngine->PopColour();
+    glEnable(GL_DEPTH_TEST);
+}
+
+RgbImage ContactSheet::Assemble(const std::vector<RgbImage>& tiles)
+{
+    int rows = (static_cast<int>(tiles.size()) + COLUMNS - 1) / COLUMNS;
+    int columns = std::min<int>(COLUMNS, static_cast<int>(tiles.size()));
+    RgbImage sheet(GAP + columns * (TILE_WIDTH + GAP), GAP + rows * (TILE_HEIGHT + GAP));
+    sheet.Fill(20, 22, 30);
+    for (size_t i = 0; i < tiles.size(); ++i)
+    {
+        int left = GAP + static_cast<int>(i % COLUMNS) * (TILE_WIDTH + GAP);
+        int top = GAP + static_cast<int>(i / COLUMNS) * (TILE_HEIGHT + GAP);
+        const RgbImage& tile = tiles[i];
+        for (int y = 0; y < tile.height; ++y)
+        {
+            for (int x = 0; x < tile.width; ++x)
+            {
+                const unsigned char* p = &tile.rgb[(static_cast<size_t>(y) * tile.width + x) * 3];
+                sheet.Set(left + x, top + y, p[0], p[1], p[2]);
+            }
+        }
+    }
+    return sheet;
+}
+
+bool ContactSheet::IsEmpty(const RgbImage& tile)
+{
+    int rows = tile.height - LABEL_ROWS;
+    int differing = 0;
+    for (int y = 0; y < rows; ++y)
+    {
+        for (int x = 0; x < tile.width; ++x)
+        {
+            const unsigned char* p = &tile.rgb[(static_cast<size_t>(y) * tile.width + x) * 3];
+            int d = std::abs(p[0] - BACKGROUND[0]) + std::abs(p[1] - BACKGROUND[1]) + std::abs(p[2] - BACKGROUND[2]);
+            if (d > 24)
+            {
+                ++differing;
+            }
+        }
+    }
+    return differing * 100 < rows * tile.width;
+}
+
+} // namespace Trevalder

@@ -1,0 +1,222 @@
+// Writes the scenery that level generation places into the folder given on
+// the command line.  The top-level files are what the workers file names;
+// their meshes and pictures live in "world/".
+//
+//   meadow.comp     the room: a grass plate 200 x 200 at height 0, facing up
+//   boundary.comp   the boundary wall, 46 long (the play area of 20 plus the
+//                   margins), 1.5 high and 1 thick along x; the room builder
+//                   rescales it to each play area
+//   crate.comp      a 2 x 2 x 2 crate standing on its origin
+//   ramp.comp       a crate-sized ramp rising towards -z, for climbing
+//   shed.comp       an open-fronted shed 4 x 4 (door towards +z) with a home
+//                   mat on its floor; the home target sits at its centre
+//   shedblock.comp  the 4 x 4 x 10 brick block a raised shed stands on
+//   trunk1.comp, trunk2.comp    an oak and a birch trunk, 3.4 high
+//   leaves1.comp, leaves2.comp  a round crown and a pine crown, each
+//                   fitting either trunk
+//   bonus.comp      a melon, centred on its origin
+//   bean.comp       a magic bean, centred on its origin
+//
+// The placement rules of level generation hold for every solid that is
+// placed on a grid spot: its bounding box starts at height 0 (lower would
+// reach into the floor cells), reaches at least half a unit to each side
+// (so that it reserves whole cells), and fits inside one spot of the
+// 5-unit grid.  Crowns, mats and pick-ups are not solid for walking.
+#include "Shapes.h"
+#include "WorldPictures.h"
+#include "common/BmpWriter.h"
+#include "foundation/File.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace Trevalder;
+
+namespace
+{
+
+struct Picture
+{
+    const char* name;
+    RgbImage (*paint)();
+};
+
+const Picture PICTURES[] = {
+    {"world/grass.bmp", &WorldPictures::Grass},     {"world/stone.bmp", &WorldPictures::Stone},
+    {"world/crate.bmp", &WorldPictures::Crate},     {"world/shedboards.bmp", &WorldPictures::ShedBoards},
+    {"world/roof.bmp", &WorldPictures::Roof},       {"world/homemat.bmp", &WorldPictures::HomeMat},
+    {"world/bricks.bmp", &WorldPictures::Bricks},   {"world/bark.bmp", &WorldPictures::Bark},
+    {"world/birch.bmp", &WorldPictures::Birch},     {"world/foliage.bmp", &WorldPictures::Foliage},
+    {"world/pine.bmp", &WorldPictures::Pine},       {"world/melon.bmp", &WorldPictures::Melon},
+    {"world/bean.bmp", &WorldPictures::Bean},
+};
+
+struct Leaf
+{
+    const char* name;
+    const char* picture;
+    Mesh mesh;
+    bool solid;
+};
+
+// A wall slab from one box, every face but the one it stands on.
+Mesh Slab(const Box& box, float perUnit)
+{
+    Mesh mesh;
+    AddBox(&mesh, box, FACE_ALL & ~FACE_BOTTOM, perUnit, perUnit);
+    return mesh;
+}
+
+// The shed's walls: back and sides 3 high, 0.2 thick, the front open, and
+// the two gables under the roof, each seen from outside and from inside.
+Mesh ShedWalls()
+{
+    Mesh mesh;
+    const float wall = 3, ridge = 4, t = 0.2f;
+    AddBox(&mesh, Box{-2, 2, 0, wall, -2, -2 + t}, FACE_ALL & ~FACE_BOTTOM, 0.25f, 0.25f);
+    AddBox(&mesh, Box{-2, -2 + t, 0, wall, -2 + t, 2}, FACE_ALL & ~FACE_BOTTOM, 0.25f, 0.25f);
+    AddBox(&mesh, Box{2 - t, 2, 0, wall, -2 + t, 2}, FACE_ALL & ~FACE_BOTTOM, 0.25f, 0.25f);
+    for (float z : {2.0f, -2.0f})
+    {
+        Corner left{-2, wall, z, 0, 0}, right{2, wall, z, 1, 0}, top{0, ridge, z, 0.5f, 0.25f};
+        AddTriangle(&mesh, left, right, top);
+        AddTriangle(&mesh, right, left, top);
+    }
+    return mesh;
+}
+
+// A pitched roof over the shed, its ridge along z at height 4 and its eaves
+// overhanging the walls; slates above, the same slates seen from beneath.
+Mesh ShedRoof()
+{
+    Mesh mesh;
+    const float ridge = 4, eaveX = 2.3f, eaveY = 2.85f, z = 2.2f, under = 0.08f;
+    AddQuad(&mesh, {eaveX, eaveY, z}, {eaveX, eaveY, -z}, {0, ridge, -z}, {0, ridge, z}, 2, 1);
+    AddQuad(&mesh, {-eaveX, eaveY, -z}, {-eaveX, eaveY, z}, {0, ridge, z}, {0, ridge, -z}, 2, 1);
+    AddQuad(&mesh, {eaveX, eaveY - under, -z}, {eaveX, eaveY - under, z}, {0, ridge - under, z},
+            {0, ridge - under, -z}, 2, 1);
+    AddQuad(&mesh, {-eaveX, eaveY - under, z}, {-eaveX, eaveY - under, -z}, {0, ridge - under, -z},
+            {0, ridge - under, z}, 2, 1);
+    return mesh;
+}
+
+Mesh HomeMat()
+{
+    Mesh mesh;
+    AddBox(&mesh, Box{-1.2f, 1.2f, 0.03f, 0.03f, -1.2f, 1.2f}, FACE_TOP, 0, 0);
+    return mesh;
+}
+
+Mesh RoundCrown()
+{
+    Mesh mesh;
+    AddSphere(&mesh, {0, 4.4f, 0}, 1.8f, 1.5f, 1.8f, 6, 10);
+    AddSphere(&mesh, {0.9f, 3.9f, 0.6f}, 1.1f, 0.9f, 1.1f, 4, 8);
+    AddSphere(&mesh, {-0.8f, 4.8f, -0.5f}, 1.0f, 0.9f, 1.0f, 4, 8);
+    return mesh;
+}
+
+Mesh PineCrown()
+{
+    Mesh mesh;
+    AddCone(&mesh, 0, 0, 1.8f, 2.2f, 4.4f, 9);
+    AddCone(&mesh, 0, 0, 1.4f, 3.5f, 5.5f, 9);
+    AddCone(&mesh, 0, 0, 0.9f, 4.8f, 6.4f, 9);
+    return mesh;
+}
+
+std::vector<Leaf> Leaves()
+{
+    std::vector<Leaf> leaves;
+    Mesh ground;
+    AddBox(&ground, Box{-100, 100, 0, 0, -100, 100}, FACE_TOP, 0.25f, 0.25f);
+    leaves.push_back({"world/meadow.leaf", "world/grass.bmp", ground, true});
+    leaves.push_back({"world/boundary.leaf", "world/stone.bmp", Slab(Box{-23, 23, 0, 1.5f, -0.5f, 0.5f}, 0.5f), true});
+    Mesh crate;
+    AddBox(&crate, Box{-1, 1, 0, 2, -1, 1}, FACE_ALL, 0, 0);
+    leaves.push_back({"world/crate.leaf", "world/crate.bmp", crate, true});
+    Mesh ramp;
+    AddWedge(&ramp, 1);
+    leaves.push_back({"world/ramp.leaf", "world/crate.bmp", ramp, true});
+    leaves.push_back({"world/shedwalls.leaf", "world/shedboards.bmp", ShedWalls(), true});
+    leaves.push_back({"world/shedroof.leaf", "world/roof.bmp", ShedRoof(), true});
+    leaves.push_back({"world/homemat.leaf", "world/homemat.bmp", HomeMat(), false});
+    leaves.push_back({"world/shedblock.leaf", "world/bricks.bmp", Slab(Box{-2, 2, 0, 10, -2, 2}, 0.5f), true});
+    Mesh oak;
+    AddPrism(&oak, 0, 0, 0.55f, 0, 3.4f, 7, 2, true);
+    leaves.push_back({"world/oaktrunk.leaf", "world/bark.bmp", oak, true});
+    Mesh birch;
+    AddPrism(&birch, 0, 0, 0.55f, 0, 3.4f, 7, 1, true);
+    leaves.push_back({"world/birchtrunk.leaf", "world/birch.bmp", birch, true});
+    leaves.push_back({"world/roundcrown.leaf", "world/foliage.bmp", RoundCrown(), false});
+    leaves.push_back({"world/pinecrown.leaf", "world/pine.bmp", PineCrown(), false});
+    Mesh melon;
+    AddSphere(&melon, {0, 0, 0}, 0.45f, 0.4f, 0.45f, 6, 12);
+    leaves.push_back({"world/melon.leaf", "world/melon.bmp", melon, false});
+    Mesh bean;
+    AddSphere(&bean, {0, -0.08f, 0}, 0.55f, 0.28f, 0.3f, 8, 14, 0.26f);
+    leaves.push_back({"world/bean.leaf", "world/bean.bmp", bean, false});
+    return leaves;
+}
+
+struct Solid
+{
+    const char* name;
+    std::vector<Placement> parts;
+};
+
+Placement At(const char* leaf)
+{
+    return Placement{leaf, 0, 0, 0, 0, 0, 0};
+}
+
+const std::vector<Solid> SOLIDS = {
+    {"meadow.comp", {At("world/meadow.leaf")}},
+    {"boundary.comp", {At("world/boundary.leaf")}},
+    {"crate.comp", {At("world/crate.leaf")}},
+    {"ramp.comp", {At("world/ramp.leaf")}},
+    {"shed.comp", {At("world/shedwalls.leaf"), At("world/shedroof.leaf"), At("world/homemat.leaf")}},
+    {"shedblock.comp", {At("world/shedblock.leaf")}},
+    {"trunk1.comp", {At("world/oaktrunk.leaf")}},
+    {"trunk2.comp", {At("world/birchtrunk.leaf")}},
+    {"leaves1.comp", {At("world/roundcrown.leaf")}},
+    {"leaves2.comp", {At("world/pinecrown.leaf")}},
+    {"bonus.comp", {At("world/melon.leaf")}},
+    {"bean.comp", {At("world/bean.leaf")}},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: makeworld OUTPUT_FOLDER\n");
+        return 2;
+    }
+    std::string folder = argv[1];
+    File::SetRoot(folder, "/");
+    bool ok = true;
+    for (const Picture& picture : PICTURES)
+    {
+        ok = ok && WriteBmp24(folder + "/" + picture.name, picture.paint());
+    }
+    for (const Leaf& leaf : Leaves())
+    {
+        LeafOptions options;
+        options.picture = leaf.picture;
+        options.solid = leaf.solid;
+        ok = ok && WriteLeaf(leaf.name, leaf.mesh, options);
+    }
+    for (const Solid& solid : SOLIDS)
+    {
+        ok = ok && WriteComposite(solid.name, solid.parts);
+    }
+    if (!ok)
+    {
+        std::fprintf(stderr, "makeworld: could not write the scenery into %s\n", folder.c_str());
+        return 1;
+    }
+    return 0;
+}
