@@ -1,0 +1,258 @@
+// The scenery that level generation places, read from the built archive:
+// every solid keeps the placement rules of the level grid, collides as play
+// needs it, and shows its outside to the camera.
+#include "foundation/FileImplGlue.h"
+#include "foundation/Geometry.h"
+#include "foundation/GlueFileMem.h"
+#include "foundation/Matrix.h"
+#include "scene/BoundingBox.h"
+#include "scene/LeafData.h"
+#include "scene/Polygon.h"
+#include "scene/SolidComposite.h"
+#include "scene/SolidLeaf.h"
+#include "support/GlContext.h"
+#include "support/LeafFiles.h"
+#include "support/ReportCapture.h"
+#include "world/HeightPoly.h"
+#include "world/HeightServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Trevalder;
+
+namespace
+{
+
+class MakeWorld : public ::testing::Test
+{
+protected:
+    MakeWorld() : m_files(std::string(VORN_BUILD_DIR) + "/") {}
+
+    void SetUp() override { ASSERT_TRUE(FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem)); }
+    void TearDown() override { FileImplGlue::CloseGlueFile(); }
+
+    // The solid as a room prepares it, standing at the origin; fails the
+    // test on any reported line.
+    SharedPtr<SolidComponent> Load(const std::string& name)
+    {
+        ReportCapture capture;
+        SharedPtr<SolidComponent> solid = SolidComponent::LoadSolid(name);
+        EXPECT_TRUE(solid) << name;
+        EXPECT_TRUE(capture.Lines().empty()) << name << ": " << capture.Lines().front();
+        if (solid)
+        {
+            Matrix identity;
+            identity.identity();
+            solid->CreateBoundingSphere(identity);
+            solid->StoreHeights(identity);
+        }
+        return solid;
+    }
+
+    static BoundingBox Measure(SolidComponent* pSolid)
+    {
+        BoundingBox box;
+        box.SetFromSolid(pSolid);
+        return box;
+    }
+
+    HeightServer Heights(SolidComponent* pSolid)
+    {
+        HeightServer heights;
+        pSolid->AddHeights(&heights, BoundingSphere(VertexBase(0, 0, 0), 1000));
+        return heights;
+    }
+
+    SceneFiles m_files;
+};
+
+// Cells a box covers along one axis on the generator's grid.
+int Cells(float lo, float hi)
+{
+    return static_cast<int>(Snap(hi, 1) - Snap(lo, 1));
+}
+
+// The (unnormalised) normal that the corner order of the triangle makes.
+VertexBase FaceNormal(const Polygon& p)
+{
+    VertexBase a = p.GetVertex(0).GetRelative(), b = p.GetVertex(1).GetRelative(), c = p.GetVertex(2).GetRelative();
+    float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    float vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+    return VertexBase(uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx);
+}
+
+} // namespace
+
+// Each solid placed on a grid spot stands on the floor (a box reaching
+// below it would meet the floor cells, and no spot would ever be free),
+// reserves whole cells, and fits one 5-unit spot.
+TEST_F(MakeWorld, SolidsPlacedOnTheGridStandOnTheFloorAndFitOneSpot)
+{
+    REQUIRE_GL();
+    for (const char* name : {"crate.comp", "ramp.comp", "shed.comp", "shedblock.comp", "trunk1.comp", "trunk2.comp"})
+    {
+        SharedPtr<SolidComponent> solid = Load(name);
+        ASSERT_TRUE(solid);
+        BoundingBox box = Measure(solid.GetPtr());
+        ASSERT_FALSE(box.IsEmpty()) << name;
+        EXPECT_NEAR(box.ymin, 0, 1e-4) << name;
+        for (int cells : {Cells(box.xmin, box.xmax), Cells(box.zmin, box.zmax)})
+        {
+            EXPECT_GE(cells, 1) << name;
+            EXPECT_LE(cells, 4) << name;
+        }
+    }
+    // Crowns sit on either trunk, above a stupid's head, inside the spot.
+    for (const char* name : {"leaves1.comp", "leaves2.comp"})
+    {
+        SharedPtr<SolidComponent> crown = Load(name);
+        ASSERT_TRUE(crown);
+        EXPECT_TRUE(Measure(crown.GetPtr()).IsEmpty()) << name << " is not walked on";
+        SolidLeaf* pLeaf = dynamic_cast<SolidLeaf*>(dynamic_cast<SolidComposite*>(crown.GetPtr())->GetChild(0).GetPtr());
+        ASSERT_NE(pLeaf, nullptr);
+        float lowest = 1000;
+        for (int i = 0; i < pLeaf->GetNumberOfPolygons(); ++i)
+        {
+            for (int v = 0; v < pLeaf->GetPolygon(i)->GetNumVertices(); ++v)
+            {
+                VertexBase p = pLeaf->GetPolygon(i)->GetVertex(v).GetRelative();
+                EXPECT_LE(std::fabs(p.x), 2.4f) << name;
+                EXPECT_LE(std::fabs(p.z), 2.4f) << name;
+                lowest = std::fmin(lowest, p.y);
+            }
+        }
+        EXPECT_GT(lowest, 2.0f) << name;
+        EXPECT_LT(lowest, 3.4f) << name << " hides the trunk's top";
+    }
+    // Pick-ups float in the unit cell reserved for them.
+    for (const char* name : {"bonus.comp", "bean.comp"})
+    {
+        SharedPtr<SolidComponent> pickUp = Load(name);
+        ASSERT_TRUE(pickUp);
+        EXPECT_LE(pickUp->GetBoundingSphere()->GetRadius(), 0.75f) << name;
+        EXPECT_NEAR(pickUp->GetBoundingSphere()->GetCentre().y, 0, 0.2f) << name;
+    }
+}
+
+// The room is a composite (the builder adds walls, trunks and blocks to it)
+// whose ground faces up and reaches past the walls of play areas grown by
+// many retries; the boundary wall stops a walker and is measured along x.
+TEST_F(MakeWorld, TheRoomIsGroundForGrownPlayAreasAndTheWallStopsWalkers)
+{
+    REQUIRE_GL();
+    SharedPtr<SolidComponent> room = Load("meadow.comp");
+    ASSERT_TRUE(room);
+    ASSERT_NE(dynamic_cast<SolidComposite*>(room.GetPtr()), nullptr);
+    HeightServer ground = Heights(room.GetPtr());
+    for (float x : {0.0f, 60.0f, -60.0f})
+    {
+        const HeightPoly* p = ground.GetHeightPoly(x, 1, -x);
+        ASSERT_NE(p, nullptr) << x;
+        EXPECT_NEAR(p->GetY(x, -x), 0, 1e-5);
+    }
+    EXPECT_EQ(ground.GetNumWallPolys(), 0);
+
+    SharedPtr<SolidComponent> wall = Load("boundary.comp");
+    ASSERT_TRUE(wall);
+    BoundingBox box = Measure(wall.GetPtr());
+    EXPECT_NEAR(box.xmax - box.xmin, 46, 1e-3); // 2 x 20 + 6 for the default play area
+    EXPECT_NEAR(box.ymin, 0, 1e-4);
+    EXPECT_GT(box.ymax, 1.2f);
+    HeightServer heights = Heights(wall.GetPtr());
+    EXPECT_NE(heights.Intersects(BoundingSphere(VertexBase(3, 1, 2), 0.5f), BoundingSphere(VertexBase(3, 1, -2), 0.5f)),
+              nullptr);
+}
+
+// A crate is stood on at its top; the ramp's slope is ground that rises
+// from 0 at its front to 2 at its back, steep but still walkable.
+TEST_F(MakeWorld, CratesAreStoodOnAndTheRampIsClimbed)
+{
+    REQUIRE_GL();
+    SharedPtr<SolidComponent> crate = Load("crate.comp");
+    SharedPtr<SolidComponent> ramp = Load("ramp.comp");
+    ASSERT_TRUE(crate && ramp);
+    HeightServer crateHeights = Heights(crate.GetPtr());
+    const HeightPoly* top = crateHeights.GetHeightPoly(0.5f, 3, -0.5f);
+    ASSERT_NE(top, nullptr);
+    EXPECT_NEAR(top->GetY(0.5f, -0.5f), 2, 1e-5);
+
+    HeightServer rampHeights = Heights(ramp.GetPtr());
+    struct Case
+    {
+        float z, height;
+    } cases[] = {{0.9f, 0.1f}, {0, 1}, {-0.9f, 1.9f}};
+    for (const Case& c : cases)
+    {
+        const HeightPoly* p = rampHeights.GetHeightPoly(0.3f, 3, c.z);
+        ASSERT_NE(p, nullptr) << c.z;
+        EXPECT_NEAR(p->GetY(0.3f, c.z), c.height, 1e-4) << c.z;
+    }
+    // The slope does not stop a walker coming up it, the high back does.
+    EXPECT_EQ(rampHeights.Intersects(BoundingSphere(VertexBase(0, 0.6f, 3), 0.5f), BoundingSphere(VertexBase(0, 0.6f, 1.6f), 0.5f)),
+              nullptr);
+    EXPECT_NE(rampHeights.Intersects(BoundingSphere(VertexBase(0, 1, -3), 0.5f), BoundingSphere(VertexBase(0, 1, -0.5f), 0.5f)),
+              nullptr);
+}
+
+// A stupid reaches the home at the shed's centre through the open front;
+// the back and the sides are walls.  The block's top is the shed's floor.
+TEST_F(MakeWorld, TheShedIsEnteredFromTheFrontOnly)
+{
+    REQUIRE_GL();
+    SharedPtr<SolidComponent> shed = Load("shed.comp");
+    ASSERT_TRUE(shed);
+    const VertexBase home(0, 1, 0);
+    EXPECT_FALSE(shed->LineIntersects(VertexBase(0, 1, 6), home, 0.9f));
+    for (const VertexBase& from : {VertexBase(0, 1, -6), VertexBase(6, 1, 0), VertexBase(-6, 1, 0)})
+    {
+        EXPECT_TRUE(shed->LineIntersects(from, home, 0.9f)) << from.x << " " << from.z;
+    }
+
+    SharedPtr<SolidComponent> block = Load("shedblock.comp");
+    ASSERT_TRUE(block);
+    BoundingBox box = Measure(block.GetPtr());
+    EXPECT_NEAR(box.ymax - box.ymin, 10, 1e-4); // the highest shed of level 3 on
+    HeightServer blockHeights = Heights(block.GetPtr());
+    const HeightPoly* top = blockHeights.GetHeightPoly(1.5f, 11, 1.5f);
+    ASSERT_NE(top, nullptr);
+    EXPECT_NEAR(top->GetY(1.5f, 1.5f), 10, 1e-5);
+}
+
+// Back-face culling keeps what the player should see: every face of the
+// closed, convex solids turns away from the solid's middle, and the ground
+// and the home mat face up.
+TEST_F(MakeWorld, FacesShowTheirOutside)
+{
+    REQUIRE_GL();
+    struct Case
+    {
+        const char* leaf;
+        VertexBase middle;
+    } cases[] = {{"world/crate.leaf", VertexBase(0, 1, 0)},     {"world/ramp.leaf", VertexBase(0, 0.6f, -0.3f)},
+                 {"world/shedblock.leaf", VertexBase(0, 5, 0)}, {"world/oaktrunk.leaf", VertexBase(0, 1.7f, 0)},
+                 {"world/birchtrunk.leaf", VertexBase(0, 1.7f, 0)}, {"world/melon.leaf", VertexBase(0, 0, 0)},
+                 {"world/meadow.leaf", VertexBase(0, -1, 0)},   {"world/homemat.leaf", VertexBase(0, -1, 0)}};
+    for (const Case& c : cases)
+    {
+        SharedPtr<SolidComponent> solid = Load(c.leaf);
+        ASSERT_TRUE(solid);
+        SolidLeaf* pLeaf = dynamic_cast<SolidLeaf*>(solid.GetPtr());
+        ASSERT_GT(pLeaf->GetNumberOfPolygons(), 0) << c.leaf;
+        for (int i = 0; i < pLeaf->GetNumberOfPolygons(); ++i)
+        {
+            const Polygon& p = *pLeaf->GetPolygon(i);
+            VertexBase n = FaceNormal(p);
+            VertexBase centre(0, 0, 0);
+            for (int v = 0; v < 3; ++v)
+            {
+                centre.x += p.GetVertex(v).GetRelative().x / 3;
+                centre.y += p.GetVertex(v).GetRelative().y / 3;
+                centre.z += p.GetVertex(v).GetRelative().z / 3;
+            }
+            float outward = n.x * (centre.x - c.middle.x) + n.y * (centre.y - c.middle.y) + n.z * (centre.z - c.middle.z);
+            EXPECT_GT(outward, 0) << c.leaf << " triangle " << i;
+        }
+    }
+}
