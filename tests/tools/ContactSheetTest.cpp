@@ -60,7 +60,8 @@ TEST_F(ContactSheetTest, EveryTileOfTheDataSetShowsItsSubject)
     ReportCapture capture;
     ASSERT_TRUE(ContactSheet::Prepare(std::string(VORN_BUILD_DIR) + "/data.glue"));
     std::vector<ContactSheet::Subject> subjects = ContactSheet::FindSubjects();
-    for (const char* name : {"crate.comp", "ramp.comp", "shed.comp", "trunk1.comp", "leaves2.comp", "bonus.comp"})
+    for (const char* name : {"crate.comp", "ramp.comp", "shed.comp", "trunk1.comp", "leaves2.comp", "bonus.comp",
+                             "player", "stupid", "cat", "fox", "bird"})
     {
         EXPECT_TRUE(Has(subjects, name)) << name;
     }

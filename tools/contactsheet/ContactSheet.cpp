@@ -9,11 +9,14 @@
 #include "foundation/StringUtils.h"
 #include "scene/LeafData.h"
 #include "scene/LeafRenderer.h"
+#include "scene/Md2Model.h"
 #include "scene/PolyDrawer.h"
 #include "scene/PolyLoader.h"
 #include "scene/Polygon.h"
 #include "scene/SolidComponent.h"
 #include "scene/TextWriter.h"
+#include "scene/Texture.h"
+#include "scene/TextureServer.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -188,12 +191,69 @@ std::vector<ContactSheet::Subject> ContactSheet::FindSubjects()
         }
         subjects.push_back(subject);
     }
+    // Characters: each MD2 mesh with the skin of the same name, standing,
+    // running and jumping.
+    const Md2Model::Animation poses[] = {Md2Model::STAND, Md2Model::RUN, Md2Model::JUMP};
+    for (const std::string& item : names)
+    {
+        if (item.find('/') != std::string::npos || GetFileExt(item) != "md2")
+        {
+            continue;
+        }
+        std::string id = item.substr(0, item.size() - 4);
+        for (Md2Model::Animation pose : poses)
+        {
+            Subject subject = {Subject::CHARACTER, id, id + " " + Md2Model::GetAnimationName(pose), pose, 3};
+            subjects.push_back(subject);
+        }
+    }
     return subjects;
 }
 
 bool ContactSheet::RenderTile(const Subject& subject, RgbImage* pTile)
 {
     BeginFrame();
+    bool drawn = subject.kind == Subject::CHARACTER ? DrawCharacter(subject) : DrawScene(subject);
+    DrawLabel(subject.label);
+    ReadTile(pTile);
+    return drawn;
+}
+
+bool ContactSheet::DrawCharacter(const Subject& subject)
+{
+    Md2Model model;
+    Texture* pSkin = TextureServer::Instance()->Get(subject.name + ".bmp", "");
+    if (!model.Load(subject.name + ".md2") || !pSkin)
+    {
+        return false;
+    }
+    Md2Model::Animation animation = static_cast<Md2Model::Animation>(subject.animation);
+    int frame = std::min(subject.frame, model.GetAnimationSize(animation));
+    // Frame the pose shown: its own box, not the whole animation's.
+    int index = std::min(model.GetStartFrame(animation) + frame - 1, model.GetNumFrames() - 1);
+    float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+    for (const Md2Model::Md2Vertex& v : model.GetFrame(index))
+    {
+        const float p[3] = {v.x, v.y, v.z};
+        for (int i = 0; i < 3; ++i)
+        {
+            lo[i] = std::min(lo[i], p[i]);
+            hi[i] = std::max(hi[i], p[i]);
+        }
+    }
+    VertexBase centre((lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2);
+    float radius = 0.5f * std::sqrt((hi[0] - lo[0]) * (hi[0] - lo[0]) + (hi[1] - lo[1]) * (hi[1] - lo[1]) +
+                                    (hi[2] - lo[2]) * (hi[2] - lo[2]));
+    LookAt(centre, radius);
+    SetLight();
+    pSkin->CreateBinding(Texture::NO_GENERATION, true);
+    pSkin->Bind();
+    model.Draw(animation, frame, 0);
+    return true;
+}
+
+bool ContactSheet::DrawScene(const Subject& subject)
+{
     bool drawn = false;
     SharedPtr<SolidComponent> solid = SolidComponent::LoadSolid(subject.name);
     if (solid)
@@ -224,8 +284,6 @@ bool ContactSheet::RenderTile(const Subject& subject, RgbImage* pTile)
         solid->Draw();
         drawn = true;
     }
-    DrawLabel(subject.label);
-    ReadTile(pTile);
     return drawn;
 }
 

@@ -4,8 +4,8 @@
 //
 // The subjects are the scene files at the top level of the archive (the
 // files the game names; folders hold their parts), text files under the
-// configured language, and every character of the character list in a few
-// frames of its animations.  Each subject is drawn in a 640 x 480 frame with
+// configured language, and every character (each MD2 mesh of the top level
+// with the skin of the same name) in a few frames of its animations.  Each subject is drawn in a 640 x 480 frame with
 // the game's projection, lit from above, and shrunk into a tile with its
 // name along the bottom.
 //
@@ -71,6 +71,8 @@ public:
     static bool IsEmpty(const RgbImage& tile);
 
 private:
+    static bool DrawScene(const Subject& subject);
+    static bool DrawCharacter(const Subject& subject);
     static void DrawLabel(const std::string& label);
 };
 
