@@ -14,6 +14,8 @@
 #include "scene/PolyLoader.h"
 #include "scene/Polygon.h"
 #include "scene/SolidComponent.h"
+#include "scene/TextFactory.h"
+#include "scene/TextLeaf.h"
 #include "scene/TextWriter.h"
 #include "scene/Texture.h"
 #include "scene/TextureServer.h"
@@ -123,6 +125,39 @@ void ReadTile(RgbImage* pTile)
     }
 }
 
+// Labels are drawn larger than the game draws its text, so that they can
+// still be read once the frame is shrunk.
+const float LABEL_SCALE = 1.6f;
+
+// The cell at which text drawn under the scale starts at (x, y): its left
+// end and the bottom of its row, in the overlay plane.
+void PlaceText(float x, float y, float scale, float* pColumn, float* pRow)
+{
+    *pColumn = (x / scale + TextWriter::X_OFFSET) / TextWriter::CHAR_SIZE;
+    *pRow = (TextWriter::Y_OFFSET - y / scale) / TextWriter::CHAR_SIZE;
+}
+
+// Flat text is moved to the middle of the left edge and drawn as large as
+// the frame's width allows (at most three times the game's size).
+void EnlargeText(TextLeaf* pText)
+{
+    if (!pText)
+    {
+        return;
+    }
+    float width = 0;
+    for (char c : pText->GetText())
+    {
+        width += Engine::Instance()->GetTextWriter()->GetCharacterWidth(c);
+    }
+    float scale = std::min(3.0f, 5.6f / std::max(width, 0.1f));
+    float column = 0, row = 0;
+    PlaceText(-2.9f, 0.0f, scale, &column, &row);
+    pText->SetX(column);
+    pText->SetY(row);
+    glScalef(scale, scale, 1);
+}
+
 } // namespace
 
 bool ContactSheet::Prepare(const std::string& archivePath)
@@ -152,6 +187,7 @@ bool ContactSheet::Prepare(const std::string& archivePath)
         std::printf("Failed to load the font.\n");
         return false;
     }
+    Singleton<SingleTextFactory>::Instance()->Init();
     return true;
 }
 
@@ -275,6 +311,7 @@ bool ContactSheet::DrawScene(const Subject& subject)
             gluLookAt(centre.x, centre.y, centre.z, centre.x + 0.5, centre.y + 0.35, centre.z - 1, 0, 1, 0);
             break;
         case Subject::OVERLAY:
+            EnlargeText(dynamic_cast<TextLeaf*>(solid.GetPtr()));
             break;
         default:
             LookAt(centre, pSphere->GetRadius());
@@ -289,18 +326,16 @@ bool ContactSheet::DrawScene(const Subject& subject)
 
 void ContactSheet::DrawLabel(const std::string& label)
 {
-    // Larger than the game's text so that it can still be read once the
-    // frame is shrunk; placed in the bottom left corner.
-    const float scale = 1.6f;
-    float column = (-2.95f / scale + TextWriter::X_OFFSET) / TextWriter::CHAR_SIZE;
-    float row = (TextWriter::Y_OFFSET + 1.98f / scale) / TextWriter::CHAR_SIZE;
+    // In the bottom left corner.
+    float column = 0, row = 0;
+    PlaceText(-2.95f, -1.98f, LABEL_SCALE, &column, &row);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
-    glScalef(scale, scale, 1);
+    glScalef(LABEL_SCALE, LABEL_SCALE, 1);
     Engine* pEngine = Engine::Instance();
     pEngine->PushColour(1, 1, 0.85f, 1);
     pEngine->GetTextWriter()->Print(column, row, label.c_str());
