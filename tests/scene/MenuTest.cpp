@@ -329,3 +329,28 @@ TEST_F(TextMenuTest, FrameShowsTheSelectionTheDimmedItemAndACentredNumber)
     EXPECT_FALSE(lit(-0.2f, -4.1f)); // the gap between 3 and 0
     EXPECT_FALSE(lit(1.8f, -4.1f));  // right of 5
 }
+
+// Picking draws each text item as a solid block around its letters, where
+// the letters themselves would be drawn.
+TEST_F(TextMenuTest, PickModeDrawsABlockAroundEachTextItem)
+{
+    REQUIRE_GL();
+    TextMenu menu;
+    menu.AddItem(SharedPtr<SolidComponent>(new Text3dLeaf("ab"))); // x -0.8 .. 0.8, y 0 .. 0.8
+    menu.SetPickMode(true);
+
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-8, 8, -6, 6, -20, 20);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    menu.Draw(); // the selected item: white
+    auto at = [](float x, float y) { return GlContext::ReadPixel(static_cast<int>((x + 8) * 40), static_cast<int>((y + 6) * 40)); };
+    EXPECT_EQ(255, at(-0.6f, 0.4f).r);
+    EXPECT_EQ(255, at(0.6f, 0.6f).r);
+    EXPECT_EQ(0, at(1.0f, 0.4f).r);
+    EXPECT_EQ(0, at(0, 1.0f).r);
+    EXPECT_EQ(0, at(0, -0.2f).r);
+}
