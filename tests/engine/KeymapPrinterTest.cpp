@@ -67,9 +67,15 @@ protected:
 
     // The pixel in the middle of the one-cell key cap whose top left corner
     // is at (column, row).
-    static GlContext::Rgb CapMiddle(float column, float row)
+    static GlContext::Rgb CapMiddle(float column, float row) { return CellPixel(column + 0.5f, row + 0.5f); }
+
+    // The printer drawn at the engine's place over black.
+    static void DrawOnBlack(KeymapPrinter* pPrinter)
     {
-        return OverlayPixel(0.25f * (column + 0.5f) - 3.1f, 1.8f - 0.25f * (row - 0.5f));
+        OverlayView();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        pPrinter->Draw(20.0f, 0.5f);
     }
 
     SceneFiles m_files;
@@ -157,10 +163,7 @@ TEST_F(KeymapPrinterTest, KeyboardLayoutIsShownBeforeAnyModeIsSet)
     KeymapPrinter printer;
     ASSERT_TRUE(printer.Init());
     EXPECT_EQ(KeymapPrinter::KEYBOARD, printer.GetMode());
-    OverlayView();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    printer.Draw(20.0f, 0.5f);
+    DrawOnBlack(&printer);
 
     // White caps for the directions, red for Z and blue for Blue.
     EXPECT_TRUE(Is(CapMiddle(22.5f, 0.5f), 255, 255, 255)); // PlusUp
@@ -181,20 +184,16 @@ TEST_F(KeymapPrinterTest, JoystickLayoutPutsButtonBBelowAndRightOfButtonA)
     KeymapPrinter printer;
     ASSERT_TRUE(printer.Init());
     printer.SetMode(KeymapPrinter::JOYSTICK);
-    OverlayView();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    printer.Draw(20.0f, 0.5f);
+    DrawOnBlack(&printer);
     // A: columns 21.5 to 23, rows 0.5 to 2; B: columns 23 to 24.5, rows 2 to
     // 3.5.  Points a quarter cell inside each corner.
-    auto at = [](float column, float row) { return OverlayPixel(0.25f * column - 3.1f, 1.8f - 0.25f * (row - 1)); };
-    EXPECT_TRUE(Is(at(21.75f, 0.75f), 0, 255, 0));
-    EXPECT_TRUE(Is(at(22.75f, 1.75f), 0, 255, 0));
-    EXPECT_TRUE(Is(at(23.25f, 2.25f), 255, 0, 0));
-    EXPECT_TRUE(Is(at(24.25f, 3.25f), 255, 0, 0));
-    EXPECT_TRUE(Is(at(21.25f, 1.25f), 0, 0, 0));
-    EXPECT_TRUE(Is(at(22.75f, 3.25f), 0, 0, 0));
-    EXPECT_TRUE(Is(at(24.75f, 1.25f), 0, 0, 0));
+    EXPECT_TRUE(Is(CellPixel(21.75f, 0.75f), 0, 255, 0));
+    EXPECT_TRUE(Is(CellPixel(22.75f, 1.75f), 0, 255, 0));
+    EXPECT_TRUE(Is(CellPixel(23.25f, 2.25f), 255, 0, 0));
+    EXPECT_TRUE(Is(CellPixel(24.25f, 3.25f), 255, 0, 0));
+    EXPECT_TRUE(Is(CellPixel(21.25f, 1.25f), 0, 0, 0));
+    EXPECT_TRUE(Is(CellPixel(22.75f, 3.25f), 0, 0, 0));
+    EXPECT_TRUE(Is(CellPixel(24.75f, 1.25f), 0, 0, 0));
 }
 
 TEST_F(KeymapPrinterTest, RebindingAShownKeyRestartsTheBurstOnce)

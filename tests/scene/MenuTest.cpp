@@ -68,6 +68,24 @@ struct Window
     float menuTop;
 };
 
+// A view of 40 pixels a unit, the origin in the middle of the window,
+// cleared to the colour.
+void PixelView(float grey)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-8, 8, -6, 6, -20, 20);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(grey, grey, grey, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+GlContext::Rgb At(float x, float y)
+{
+    return GlContext::ReadPixel(static_cast<int>((x + 8) * 40), static_cast<int>((y + 6) * 40));
+}
+
 void ExpectWindow(const Menu& menu, const Window& w, const std::string& when)
 {
     EXPECT_EQ(w.selected, menu.Choose()) << when;
@@ -277,14 +295,7 @@ TEST_F(TextMenuTest, FrameShowsTheSelectionTheDimmedItemAndACentredNumber)
     Number3d number;
     number.SetNumber(305);
 
-    // 40 pixels a unit, the origin in the middle of the window.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-8, 8, -6, 6, -20, 20);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(0.5f, 0.5f, 0.5f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    PixelView(0.5f);
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -300,26 +311,25 @@ TEST_F(TextMenuTest, FrameShowsTheSelectionTheDimmedItemAndACentredNumber)
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
 
-    auto at = [](float x, float y) { return GlContext::ReadPixel(static_cast<int>((x + 8) * 40), static_cast<int>((y + 6) * 40)); };
     // Item 0, enabled and not selected: black.
-    GlContext::Rgb item0 = at(0, 2.4f);
+    GlContext::Rgb item0 = At(0, 2.4f);
     EXPECT_LT(item0.r + item0.g + item0.b, 10);
     // Item 1, selected: its own colour, cyan.
-    GlContext::Rgb item1 = at(0, 0.4f);
+    GlContext::Rgb item1 = At(0, 0.4f);
     EXPECT_LT(item1.r, 10);
     EXPECT_GT(item1.g, 245);
     EXPECT_GT(item1.b, 245);
     // Item 2, disabled: black at 0.3 over the grey, 0.5 * 0.7.
-    GlContext::Rgb item2 = at(0, -1.6f);
+    GlContext::Rgb item2 = At(0, -1.6f);
     EXPECT_NEAR(89, item2.r, 3);
     EXPECT_NEAR(89, item2.g, 3);
     // Beside the letters and between the items: the background.
-    EXPECT_NEAR(128, at(0.6f, 0.4f).g, 2);
-    EXPECT_NEAR(128, at(0, 1.2f).g, 2);
+    EXPECT_NEAR(128, At(0.6f, 0.4f).g, 2);
+    EXPECT_NEAR(128, At(0, 1.2f).g, 2);
 
     // The number: digits at -1, 0 and 1, each 0.6 wide, standing on y = -4.5;
     // 3 is 0.5 high, 0 is 0.2 and 5 is 0.7.
-    auto lit = [&](float x, float y) { return at(x, y).r > 200; };
+    auto lit = [](float x, float y) { return At(x, y).r > 200; };
     EXPECT_TRUE(lit(-0.7f, -4.1f));
     EXPECT_FALSE(lit(-0.7f, -3.9f));
     EXPECT_TRUE(lit(0.3f, -4.4f));
@@ -339,18 +349,11 @@ TEST_F(TextMenuTest, PickModeDrawsABlockAroundEachTextItem)
     menu.AddItem(SharedPtr<SolidComponent>(new Text3dLeaf("ab"))); // x -0.8 .. 0.8, y 0 .. 0.8
     menu.SetPickMode(true);
 
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-8, 8, -6, 6, -20, 20);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    PixelView(0);
     menu.Draw(); // the selected item: white
-    auto at = [](float x, float y) { return GlContext::ReadPixel(static_cast<int>((x + 8) * 40), static_cast<int>((y + 6) * 40)); };
-    EXPECT_EQ(255, at(-0.6f, 0.4f).r);
-    EXPECT_EQ(255, at(0.6f, 0.6f).r);
-    EXPECT_EQ(0, at(1.0f, 0.4f).r);
-    EXPECT_EQ(0, at(0, 1.0f).r);
-    EXPECT_EQ(0, at(0, -0.2f).r);
+    EXPECT_EQ(255, At(-0.6f, 0.4f).r);
+    EXPECT_EQ(255, At(0.6f, 0.6f).r);
+    EXPECT_EQ(0, At(1.0f, 0.4f).r);
+    EXPECT_EQ(0, At(0, 1.0f).r);
+    EXPECT_EQ(0, At(0, -0.2f).r);
 }

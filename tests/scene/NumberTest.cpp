@@ -200,13 +200,11 @@ TEST_F(Number2dTest, DigitsArePicturesSideBySideFromTheNumbersOwnColumn)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         number.Draw();
     }
-    // Cell (c, r) of the grid: x = 0.25 c - 3.1, rows from y = 1.8 downwards;
-    // the digits fill rows 4 to 6, "1" columns 8 to 10 and "9" 10 to 12.
-    auto cell = [](float column, float row) { return OverlayPixel(0.25f * column - 3.1f, 1.8f - 0.25f * (row - 1)); };
-    EXPECT_EQ(60, cell(9, 5).r);
-    EXPECT_EQ(220, cell(11, 5).r);
-    EXPECT_EQ(0, cell(13, 5).b);
-    EXPECT_EQ(0, cell(7, 5).b);
+    // The digits fill rows 4 to 6, "1" columns 8 to 10 and "9" 10 to 12.
+    EXPECT_EQ(60, CellPixel(9, 5).r);
+    EXPECT_EQ(220, CellPixel(11, 5).r);
+    EXPECT_EQ(0, CellPixel(13, 5).b);
+    EXPECT_EQ(0, CellPixel(7, 5).b);
 
     pEngine->SetConfigValue("num2d_6", "missing.bmp");
     EXPECT_FALSE(Number2d::Init());

@@ -28,6 +28,13 @@ inline GlContext::Rgb OverlayPixel(float x, float y)
     return GlContext::ReadPixel(static_cast<int>((x + 3.2f) * 100), static_cast<int>((y + 2.4f) * 100));
 }
 
+// The pixel showing the point at a column and a row line of the text-cell
+// grid, where a textured quad whose top row is `row` has its top edge.
+inline GlContext::Rgb CellPixel(float column, float row)
+{
+    return OverlayPixel(0.25f * column - 3.1f, 1.8f - 0.25f * (row - 1));
+}
+
 } // namespace Trevalder
 
 #endif

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <string>
 
 namespace Trevalder
 {
@@ -427,28 +428,13 @@ bool WriteLetter(FT_Face face, char c)
 
 } // namespace
 
-bool WriteLetters(const std::string& fontPath)
+bool WriteLetters(FT_Face face)
 {
-    FT_Library library;
-    if (FT_Init_FreeType(&library) != 0)
-    {
-        std::fprintf(stderr, "maketext: FreeType would not start\n");
-        return false;
-    }
-    FT_Face face;
-    if (FT_New_Face(library, fontPath.c_str(), 0, &face) != 0)
-    {
-        std::fprintf(stderr, "maketext: cannot read the font %s\n", fontPath.c_str());
-        FT_Done_FreeType(library);
-        return false;
-    }
     bool ok = WriteBmp24(File::s_root + PICTURE, LetterPicture());
     for (const char* p = LETTER_CHARACTERS; ok && *p; ++p)
     {
         ok = WriteLetter(face, *p);
     }
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
     return ok;
 }
 

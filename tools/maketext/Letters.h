@@ -19,7 +19,8 @@
 #ifndef TREVALDER_TOOLS_LETTERS_H
 #define TREVALDER_TOOLS_LETTERS_H
 
-#include <string>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 namespace Trevalder
 {
@@ -28,9 +29,9 @@ namespace Trevalder
 extern const char* const LETTER_CHARACTERS;
 
 // Writes every letter solid and the letter picture under the data root
-// (File::s_root) from the font; false, with a line on standard error, on
-// any failure.
-bool WriteLetters(const std::string& fontPath);
+// (File::s_root) from the font's outlines; false, with a line on standard
+// error, on any failure.
+bool WriteLetters(FT_Face face);
 
 } // namespace Trevalder
 

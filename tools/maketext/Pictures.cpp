@@ -189,21 +189,8 @@ RgbImage OctagonPicture(Rgb octagon, Rgb octagonMiddle, Rgb square, Rgb grout)
 
 } // namespace
 
-bool WritePictures(const std::string& folder, const std::string& fontPath)
+bool WritePictures(const std::string& folder, FT_Face face)
 {
-    FT_Library library;
-    if (FT_Init_FreeType(&library) != 0)
-    {
-        std::fprintf(stderr, "maketext: FreeType would not start\n");
-        return false;
-    }
-    FT_Face face;
-    if (FT_New_Face(library, fontPath.c_str(), 0, &face) != 0)
-    {
-        std::fprintf(stderr, "maketext: cannot read the font %s\n", fontPath.c_str());
-        FT_Done_FreeType(library);
-        return false;
-    }
     auto keyShape = [](int x, int y) { return RoundedSquareDistance(x, y, KEY_INSET, KEY_RADIUS); };
     auto buttonShape = [](int x, int y) { return CircleDistance(x, y, BUTTON_RADIUS); };
     bool ok = WriteBmp24(folder + "key2.bmp", KeyPicture()) &&
@@ -213,8 +200,6 @@ bool WritePictures(const std::string& folder, const std::string& fontPath)
               WriteBmp24(folder + "btn_a_a3.bmp", AlphaPicture(buttonShape)) &&
               WriteBmp24(folder + "oct_t.bmp", OctagonPicture(Palette::SKY, Palette::PALE, Palette::DEEP, Palette::WHITE)) &&
               WriteBmp24(folder + "oct_t3.bmp", OctagonPicture(Palette::PALE, Palette::WHITE, Palette::SUN, Palette::MIST));
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
     return ok;
 }
 

@@ -4,6 +4,9 @@
 #ifndef TREVALDER_TOOLS_PICTURES_H
 #define TREVALDER_TOOLS_PICTURES_H
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <string>
 
 namespace Trevalder
@@ -11,7 +14,7 @@ namespace Trevalder
 
 // Writes the pictures into the folder (ending in "/"); the font gives the
 // buttons their letters.  False, with a line on standard error, on failure.
-bool WritePictures(const std::string& folder, const std::string& fontPath);
+bool WritePictures(const std::string& folder, FT_Face face);
 
 } // namespace Trevalder
 
