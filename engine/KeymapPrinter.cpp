@@ -107,7 +107,15 @@ bool KeymapPrinter::Init()
         ReportError("Bad particle name for keymap.");
         return false;
     }
-    int count = static_cast<int>(pEngine->GetConfigFloat("key_num_particles"));
+    float n = pEngine->GetConfigFloat("key_num_particles");
+    const float most = static_cast<float>(ExplosionEffect::MAX_PARTICLES);
+    // Beyond what a burst may hold, the count would not fit the conversion (or
+    // the memory); what is not a number counts as none.
+    if (!(n >= -most && n <= most))
+    {
+        n = n > 0 ? most : 0;
+    }
+    int count = static_cast<int>(n);
     if (count == 0)
     {
         return false;

@@ -50,8 +50,9 @@ public:
 
     // Loads the icons ("button", "joy_a", "joy_b" with their alpha images),
     // the captions and the burst ("key_num_particles" particles of the solid
-    // "key_particle"); false after reporting the first failure (a particle
-    // count of 0 fails without a report of its own).
+    // "key_particle", at most ExplosionEffect::MAX_PARTICLES); false after
+    // reporting the first failure (a particle count of 0 fails without a
+    // report of its own).
     bool Init();
 
     // Holds the effect (null lets go of the one held).

@@ -147,7 +147,7 @@ TEST_F(KeymapPrinterTest, EachFailureOfInitIsReported)
     }
 
     // No particles: a failure without a report of its own.
-    for (const char* count : {"0", "0.9", ""})
+    for (const char* count : {"0", "0.9", "", "nan", "-inf"})
     {
         pEngine->SetConfigValue("key_num_particles", count);
         ReportCapture reports;
@@ -155,6 +155,13 @@ TEST_F(KeymapPrinterTest, EachFailureOfInitIsReported)
         EXPECT_FALSE(printer.Init()) << count;
         EXPECT_TRUE(reports.Lines().empty()) << count;
     }
+    // Far too many: as many as a burst may hold.
+    pEngine->SetConfigValue("key_num_particles", "1e30");
+    KeymapPrinter printer;
+    ASSERT_TRUE(printer.Init());
+    ExplosionEffect* pBurst = dynamic_cast<ExplosionEffect*>(printer.GetEffect());
+    ASSERT_TRUE(pBurst);
+    EXPECT_EQ(static_cast<size_t>(ExplosionEffect::MAX_PARTICLES), pBurst->GetParticles().size());
 }
 
 TEST_F(KeymapPrinterTest, KeyboardLayoutIsShownBeforeAnyModeIsSet)
