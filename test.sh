@@ -14,10 +14,12 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # A virtual display of our own.  The server picks a free display number itself
 # and tells us once it is ready, so test runs started side by side never share
-# (and never lose) a display.
+# (and never lose) a display.  -noreset keeps the server up between test
+# processes: a server that resets when its last client leaves refuses the
+# next one for a moment.
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 read -r display_number <"$fifo" || { echo "test.sh: the virtual display (Xvfb) did not start"; exit 1; }
