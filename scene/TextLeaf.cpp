@@ -74,9 +74,8 @@ Text3dLeaf::Text3dLeaf(const char* text)
 
 SharedPtr<SolidComponent> Text3dLeaf::Clone() const
 {
-    Text3dLeaf* pCopy = new Text3dLeaf;
-    pCopy->m_letters = m_letters;
-    return SharedPtr<SolidComponent>(pCopy);
+    // A copy keeps everything: its placement, its text and (shared) its letters.
+    return SharedPtr<SolidComponent>(new Text3dLeaf(*this));
 }
 
 bool Text3dLeaf::Load(File* pFile)

@@ -67,8 +67,7 @@ public:
     // The letters of the text, built at once.
     explicit Text3dLeaf(const char* text);
 
-    // A new node sharing these letters; its own placement and text are
-    // those of a new node.
+    // A copy of the node: the same placement and text, sharing the letters.
     SharedPtr<SolidComponent> Clone() const override;
     void Draw() override;
     int CullDraw(const Frustum& frustum) override;

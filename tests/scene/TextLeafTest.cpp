@@ -105,14 +105,15 @@ TEST_F(Text3dLeafTest, TextComesFromTheLanguageFileAndMakesCentredLetters)
     EXPECT_FALSE(pText->IsLeaf());
     EXPECT_FALSE(pText->Save(true));
 
-    // A copy shares the letters but none of the node's own values.
+    // A copy keeps the node's own values and shares its letters.
     pText->SetX(4);
     SharedPtr<SolidComponent> copy = pText->Clone();
     Text3dLeaf* pCopy = dynamic_cast<Text3dLeaf*>(copy.GetPtr());
     ASSERT_TRUE(pCopy);
     EXPECT_EQ(pText->GetLetters(), pCopy->GetLetters());
-    EXPECT_EQ(0.0f, pCopy->GetX());
-    EXPECT_EQ("", pCopy->GetText());
+    EXPECT_EQ(4.0f, pCopy->GetX());
+    EXPECT_EQ(pText->GetText(), pCopy->GetText());
+    EXPECT_EQ(pText->GetNumberOfPolygons(), pCopy->GetNumberOfPolygons());
 
     // An empty file is reported; no column or row is read.
     m_files.Write("french-empty.tex3", "1\n");
