@@ -294,22 +294,8 @@ protected:
         }
     }
 
-    struct Pixel
-    {
-        int x, y;
-    };
-
-    Pixel Project(float x, float y, float z)
-    {
-        double model[16], projection[16];
-        int viewport[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, model);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        double wx = 0, wy = 0, wz = 0;
-        gluProject(x, y, z, model, projection, viewport, &wx, &wy, &wz);
-        return Pixel{static_cast<int>(wx), static_cast<int>(wy)};
-    }
+    typedef GlContext::Point Pixel;
+    static Pixel Project(float x, float y, float z) { return GlContext::Project(x, y, z); }
 
     SceneFiles m_files; // the built data set's root, with polygons loaded and drawn
     Engine* m_pEngine = 0;

@@ -55,20 +55,10 @@ protected:
 };
 
 // Window position of a world point under the current matrices.
-struct Pixel
-{
-    int x, y;
-};
+typedef GlContext::Point Pixel;
 Pixel Project(float x, float y, float z)
 {
-    double model[16], projection[16];
-    int viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, model);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    double wx = 0, wy = 0, wz = 0;
-    gluProject(x, y, z, model, projection, viewport, &wx, &wy, &wz);
-    return Pixel{static_cast<int>(wx), static_cast<int>(wy)};
+    return GlContext::Project(x, y, z);
 }
 
 GlContext::Rgb At(const Pixel& p)

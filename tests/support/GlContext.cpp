@@ -1,6 +1,7 @@
 #include "GlContext.h"
 
 #include <GL/freeglut.h>
+#include <GL/glu.h>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -90,6 +91,19 @@ GlContext::Rgb GlContext::ReadPixel(int x, int y)
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     Rgb rgb = {pixel[0], pixel[1], pixel[2]};
     return rgb;
+}
+
+GlContext::Point GlContext::Project(float x, float y, float z)
+{
+    double model[16], projection[16];
+    int viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    double wx = 0, wy = 0, wz = 0;
+    gluProject(x, y, z, model, projection, viewport, &wx, &wy, &wz);
+    Point p = {static_cast<int>(wx), static_cast<int>(wy)};
+    return p;
 }
 
 } // namespace Trevalder

@@ -27,6 +27,14 @@ public:
     };
     // The pixel at (x, y) of the back buffer, y counted from the bottom.
     static Rgb ReadPixel(int x, int y);
+
+    struct Point
+    {
+        int x, y;
+    };
+    // The window position of the point (x, y, z) under the current
+    // model-view and projection matrices and viewport.
+    static Point Project(float x, float y, float z);
 };
 
 } // namespace Trevalder
