@@ -110,6 +110,7 @@ TEST_F(MakeWorld, SolidsPlacedOnTheGridStandOnTheFloorAndFitOneSpot)
         SharedPtr<SolidComponent> crown = Load(name);
         ASSERT_TRUE(crown);
         EXPECT_TRUE(Measure(crown.GetPtr()).IsEmpty()) << name << " is not walked on";
+        // The crown itself; the core trunk beside it stays inside the trunk.
         SolidLeaf* pLeaf = dynamic_cast<SolidLeaf*>(dynamic_cast<SolidComposite*>(crown.GetPtr())->GetChild(0).GetPtr());
         ASSERT_NE(pLeaf, nullptr);
         float lowest = 1000;
@@ -166,7 +167,7 @@ TEST_F(MakeWorld, TheRoomIsGroundForGrownPlayAreasAndTheWallStopsWalkers)
 }
 
 // A crate is stood on at its top; the ramp's slope is ground that rises
-// from 0 at its front to 2 at its back, steep but still walkable.
+// from 0 at its foot (+x) to 2 at its back, steep but still walkable.
 TEST_F(MakeWorld, CratesAreStoodOnAndTheRampIsClimbed)
 {
     REQUIRE_GL();
@@ -181,18 +182,19 @@ TEST_F(MakeWorld, CratesAreStoodOnAndTheRampIsClimbed)
     HeightServer rampHeights = Heights(ramp.GetPtr());
     struct Case
     {
-        float z, height;
+        float x, height;
     } cases[] = {{0.9f, 0.1f}, {0, 1}, {-0.9f, 1.9f}};
     for (const Case& c : cases)
     {
-        const HeightPoly* p = rampHeights.GetHeightPoly(0.3f, 3, c.z);
-        ASSERT_NE(p, nullptr) << c.z;
-        EXPECT_NEAR(p->GetY(0.3f, c.z), c.height, 1e-4) << c.z;
+        const HeightPoly* p = rampHeights.GetHeightPoly(c.x, 3, 0.3f);
+        ASSERT_NE(p, nullptr) << c.x;
+        EXPECT_NEAR(p->GetY(c.x, 0.3f), c.height, 1e-4) << c.x;
+        EXPECT_GE(p->GetNormal().y, 0.7f);
     }
     // The slope does not stop a walker coming up it, the high back does.
-    EXPECT_EQ(rampHeights.Intersects(BoundingSphere(VertexBase(0, 0.6f, 3), 0.5f), BoundingSphere(VertexBase(0, 0.6f, 1.6f), 0.5f)),
+    EXPECT_EQ(rampHeights.Intersects(BoundingSphere(VertexBase(3, 0.6f, 0), 0.5f), BoundingSphere(VertexBase(1.6f, 0.6f, 0), 0.5f)),
               nullptr);
-    EXPECT_NE(rampHeights.Intersects(BoundingSphere(VertexBase(0, 1, -3), 0.5f), BoundingSphere(VertexBase(0, 1, -0.5f), 0.5f)),
+    EXPECT_NE(rampHeights.Intersects(BoundingSphere(VertexBase(-3, 1, 0), 0.5f), BoundingSphere(VertexBase(-0.5f, 1, 0), 0.5f)),
               nullptr);
 }
 
@@ -232,7 +234,8 @@ TEST_F(MakeWorld, FacesShowTheirOutside)
         VertexBase middle;
     } cases[] = {{"world/crate.leaf", VertexBase(0, 1, 0)},     {"world/ramp.leaf", VertexBase(0, 0.6f, -0.3f)},
                  {"world/shedblock.leaf", VertexBase(0, 5, 0)}, {"world/oaktrunk.leaf", VertexBase(0, 1.7f, 0)},
-                 {"world/birchtrunk.leaf", VertexBase(0, 1.7f, 0)}, {"world/melon.leaf", VertexBase(0, 0, 0)},
+                 {"world/birchtrunk.leaf", VertexBase(0, 1.7f, 0)}, {"world/core.leaf", VertexBase(0, 1.7f, 0)},
+                 {"world/melon.leaf", VertexBase(0, 0, 0)},
                  {"world/meadow.leaf", VertexBase(0, -1, 0)},   {"world/homemat.leaf", VertexBase(0, -1, 0)}};
     for (const Case& c : cases)
     {

@@ -7,21 +7,24 @@
 //                   margins), 1.5 high and 1 thick along x; the room builder
 //                   rescales it to each play area
 //   crate.comp      a 2 x 2 x 2 crate standing on its origin
-//   ramp.comp       a crate-sized ramp rising towards -z, for climbing
+//   ramp.comp       a crate-sized ramp rising towards -x, for climbing
 //   shed.comp       an open-fronted shed 4 x 4 (door towards +z) with a home
 //                   mat on its floor; the home target sits at its centre
 //   shedblock.comp  the 4 x 4 x 10 brick block a raised shed stands on
 //   trunk1.comp, trunk2.comp    an oak and a birch trunk, 3.4 high
 //   leaves1.comp, leaves2.comp  a round crown and a pine crown, each
-//                   fitting either trunk
+//                   fitting either trunk; each holds a slimmer core trunk
+//                   that the real trunk hides, so that alone it is a tree
 //   bonus.comp      a melon, centred on its origin
 //   bean.comp       a magic bean, centred on its origin
+//   gameover.comp   "game over" in the 3-D letters (see GameOver.h)
 //
 // The placement rules of level generation hold for every solid that is
 // placed on a grid spot: its bounding box starts at height 0 (lower would
 // reach into the floor cells), reaches at least half a unit to each side
 // (so that it reserves whole cells), and fits inside one spot of the
 // 5-unit grid.  Crowns, mats and pick-ups are not solid for walking.
+#include "GameOver.h"
 #include "Shapes.h"
 #include "WorldPictures.h"
 #include "common/BmpWriter.h"
@@ -149,6 +152,9 @@ std::vector<Leaf> Leaves()
     Mesh birch;
     AddPrism(&birch, 0, 0, 0.55f, 0, 3.4f, 7, 1, true);
     leaves.push_back({"world/birchtrunk.leaf", "world/birch.bmp", birch, true});
+    Mesh core;
+    AddPrism(&core, 0, 0, 0.45f, 0, 3.3f, 7, 2, false);
+    leaves.push_back({"world/core.leaf", "world/bark.bmp", core, false});
     leaves.push_back({"world/roundcrown.leaf", "world/foliage.bmp", RoundCrown(), false});
     leaves.push_back({"world/pinecrown.leaf", "world/pine.bmp", PineCrown(), false});
     Mesh melon;
@@ -175,13 +181,13 @@ const std::vector<Solid> SOLIDS = {
     {"meadow.comp", {At("world/meadow.leaf")}},
     {"boundary.comp", {At("world/boundary.leaf")}},
     {"crate.comp", {At("world/crate.leaf")}},
-    {"ramp.comp", {At("world/ramp.leaf")}},
+    {"ramp.comp", {Placement{"world/ramp.leaf", 0, 0, 0, 0, 90, 0}}},
     {"shed.comp", {At("world/shedwalls.leaf"), At("world/shedroof.leaf"), At("world/homemat.leaf")}},
     {"shedblock.comp", {At("world/shedblock.leaf")}},
     {"trunk1.comp", {At("world/oaktrunk.leaf")}},
     {"trunk2.comp", {At("world/birchtrunk.leaf")}},
-    {"leaves1.comp", {At("world/roundcrown.leaf")}},
-    {"leaves2.comp", {At("world/pinecrown.leaf")}},
+    {"leaves1.comp", {At("world/roundcrown.leaf"), At("world/core.leaf")}},
+    {"leaves2.comp", {At("world/pinecrown.leaf"), At("world/core.leaf")}},
     {"bonus.comp", {At("world/melon.leaf")}},
     {"bean.comp", {At("world/bean.leaf")}},
 };
@@ -213,6 +219,7 @@ int main(int argc, char** argv)
     {
         ok = ok && WriteComposite(solid.name, solid.parts);
     }
+    ok = ok && WriteGameOver();
     if (!ok)
     {
         std::fprintf(stderr, "makeworld: could not write the scenery into %s\n", folder.c_str());
