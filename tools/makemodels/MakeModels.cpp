@@ -12,6 +12,7 @@
 // solid and visible.  Faces wind counter-clockwise seen from outside.
 #include "common/BmpWriter.h"
 #include "common/SceneWriter.h"
+#include "common/Shapes.h"
 #include "foundation/File.h"
 
 #include <cstdio>
@@ -22,60 +23,6 @@ using namespace Trevalder;
 
 namespace
 {
-
-struct Box
-{
-    float x0, x1, y0, y1, z0, z1;
-};
-
-enum Faces
-{
-    FRONT = 1, // +z
-    BACK = 2,
-    RIGHT = 4, // +x
-    LEFT = 8,
-    TOP = 16,
-    BOTTOM = 32,
-    ALL = 63
-};
-
-// The chosen faces of the box.  Side faces are upright (t grows with y);
-// sPerUnit and tPerUnit scale the texture along each face (0: once across).
-void AddBox(Mesh* pMesh, const Box& b, int faces, float sPerUnit, float tPerUnit)
-{
-    auto span = [](float length, float perUnit) { return perUnit > 0 ? length * perUnit : 1.0f; };
-    float w = b.x1 - b.x0, h = b.y1 - b.y0, d = b.z1 - b.z0;
-    if (faces & FRONT)
-    {
-        AddQuad(pMesh, {b.x0, b.y0, b.z1}, {b.x1, b.y0, b.z1}, {b.x1, b.y1, b.z1}, {b.x0, b.y1, b.z1},
-                span(w, sPerUnit), span(h, tPerUnit));
-    }
-    if (faces & BACK)
-    {
-        AddQuad(pMesh, {b.x1, b.y0, b.z0}, {b.x0, b.y0, b.z0}, {b.x0, b.y1, b.z0}, {b.x1, b.y1, b.z0},
-                span(w, sPerUnit), span(h, tPerUnit));
-    }
-    if (faces & RIGHT)
-    {
-        AddQuad(pMesh, {b.x1, b.y0, b.z1}, {b.x1, b.y0, b.z0}, {b.x1, b.y1, b.z0}, {b.x1, b.y1, b.z1},
-                span(d, sPerUnit), span(h, tPerUnit));
-    }
-    if (faces & LEFT)
-    {
-        AddQuad(pMesh, {b.x0, b.y0, b.z0}, {b.x0, b.y0, b.z1}, {b.x0, b.y1, b.z1}, {b.x0, b.y1, b.z0},
-                span(d, sPerUnit), span(h, tPerUnit));
-    }
-    if (faces & TOP)
-    {
-        AddQuad(pMesh, {b.x0, b.y1, b.z1}, {b.x1, b.y1, b.z1}, {b.x1, b.y1, b.z0}, {b.x0, b.y1, b.z0},
-                span(w, sPerUnit), span(d, tPerUnit));
-    }
-    if (faces & BOTTOM)
-    {
-        AddQuad(pMesh, {b.x0, b.y0, b.z0}, {b.x1, b.y0, b.z0}, {b.x1, b.y0, b.z1}, {b.x0, b.y0, b.z1},
-                span(w, sPerUnit), span(d, tPerUnit));
-    }
-}
 
 // Pictures are drawn top row first; 64 x 64 each.
 const int SIZE = 64;
@@ -171,11 +118,11 @@ int main(int argc, char** argv)
     File::SetRoot(folder, "/");
 
     Mesh crate;
-    AddBox(&crate, Box{-1, 1, 0, 2, -1, 1}, ALL, 0, 0);
+    AddBox(&crate, Box{-1, 1, 0, 2, -1, 1}, FACE_ALL, 0, 0);
     Mesh ground;
-    AddBox(&ground, Box{-10, 10, 0, 0, -10, 10}, TOP, 0.5f, 0.5f);
+    AddBox(&ground, Box{-10, 10, 0, 0, -10, 10}, FACE_TOP, 0.5f, 0.5f);
     Mesh wall;
-    AddBox(&wall, Box{-2, 2, 0, 2, -0.2f, 0.2f}, FRONT | BACK | RIGHT | LEFT | TOP, 0.5f, 0.5f);
+    AddBox(&wall, Box{-2, 2, 0, 2, -0.2f, 0.2f}, FACE_SIDES | FACE_TOP, 0.5f, 0.5f);
 
     bool ok = WriteBmp24(folder + "/models/crate.bmp", CratePicture()) &&
               WriteBmp24(folder + "/models/ground.bmp", GroundPicture()) &&

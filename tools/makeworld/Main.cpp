@@ -25,7 +25,7 @@
 // (so that it reserves whole cells), and fits inside one spot of the
 // 5-unit grid.  Crowns, mats and pick-ups are not solid for walking.
 #include "GameOver.h"
-#include "Shapes.h"
+#include "common/Shapes.h"
 #include "WorldPictures.h"
 #include "common/BmpWriter.h"
 #include "foundation/File.h"

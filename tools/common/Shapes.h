@@ -1,4 +1,4 @@
-// Low-polygon shapes for the scenery meshes: boxes, prisms, cones, spheres
+// Low-polygon shapes for the data-set meshes: boxes, prisms, cones, spheres
 // and the crate ramp, appended to a Mesh as textured triangles.
 //
 // Every face winds counter-clockwise seen from the side that shows, so the

@@ -1,4 +1,4 @@
-#include "Shapes.h"
+#include "common/Shapes.h"
 
 #include <cmath>
 
