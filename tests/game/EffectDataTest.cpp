@@ -2,8 +2,6 @@
 // the bonus burst, the fire picture, the title word and the game-over sway
 // load and show as the game uses them.
 #include "foundation/File.h"
-#include "foundation/FileImplGlue.h"
-#include "foundation/GlueFileMem.h"
 #include "game/Effect.h"
 #include "scene/BillBoard.h"
 #include "scene/LeafData.h"
@@ -12,6 +10,7 @@
 #include "scene/Texture.h"
 #include "scene/TextureServer.h"
 #include "support/FrameStep.h"
+#include "support/BuiltData.h"
 #include "support/GlContext.h"
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
@@ -25,20 +24,13 @@ using namespace Trevalder;
 
 namespace
 {
-class EffectData : public ::testing::Test
+class EffectData : public BuiltDataTest
 {
 protected:
-    EffectData() : m_files(std::string(VORN_BUILD_DIR) + "/") {}
-
     void SetUp() override
     {
         ResetFrameClock();
-        ASSERT_TRUE(FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem));
-    }
-    void TearDown() override
-    {
-        TextureServer::Instance()->Clear();
-        FileImplGlue::CloseGlueFile();
+        BuiltDataTest::SetUp();
     }
 
     // A view from (0, 0, 6) towards the origin, with textures and blending
@@ -69,7 +61,6 @@ protected:
         return lit;
     }
 
-    SceneFiles m_files;
     ReportCapture m_reports;
 };
 } // namespace

@@ -2,8 +2,6 @@
 
 #include "engine/ConfigHack.h"
 #include "engine/Engine.h"
-#include "foundation/FileImplGlue.h"
-#include "foundation/GlueFileMem.h"
 #include "scene/LeafData.h"
 #include "scene/LeafRenderer.h"
 #include "scene/LeafServer.h"
@@ -12,6 +10,7 @@
 #include "scene/TextureServer.h"
 #include "support/FileRoot.h"
 #include "support/FrameStep.h"
+#include "support/BuiltData.h"
 #include "support/GlContext.h"
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
@@ -239,16 +238,14 @@ namespace
 
 // The sky and a character of the built data set, drawn as a player sees
 // them outdoors.
-class DayNightSkyDrawing : public ::testing::Test
+class DayNightSkyDrawing : public BuiltDataTest
 {
 protected:
-    DayNightSkyDrawing() : m_files(std::string(VORN_BUILD_DIR) + "/") {}
-
     void SetUp() override
     {
         m_pEngine = Engine::Instance();
         ConfigHack();
-        ASSERT_TRUE(FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem));
+        BuiltDataTest::SetUp();
         m_pRenderer = LeafData::s_pLeafRenderer;
         LeafData::s_pLeafRenderer = &m_renderer;
         ResetFrameClock();
@@ -256,8 +253,7 @@ protected:
     void TearDown() override
     {
         LeafData::s_pLeafRenderer = m_pRenderer;
-        TextureServer::Instance()->Clear();
-        FileImplGlue::CloseGlueFile();
+        BuiltDataTest::TearDown();
     }
 
     // The frame as the running state draws it: the camera at the origin
@@ -297,7 +293,6 @@ protected:
     typedef GlContext::Point Pixel;
     static Pixel Project(float x, float y, float z) { return GlContext::Project(x, y, z); }
 
-    SceneFiles m_files; // the built data set's root, with polygons loaded and drawn
     Engine* m_pEngine = 0;
     LeafRenderer* m_pRenderer = 0;
     LeafRenderOpenGL m_renderer;

@@ -1,7 +1,5 @@
 // The scene models of the data set, read from the built archive: they load,
 // collide and draw as a player would see them.
-#include "foundation/FileImplGlue.h"
-#include "foundation/GlueFileMem.h"
 #include "foundation/Matrix.h"
 #include "scene/Frustum.h"
 #include "scene/LeafData.h"
@@ -9,6 +7,7 @@
 #include "scene/LeafServer.h"
 #include "scene/SolidComposite.h"
 #include "scene/SolidLeaf.h"
+#include "support/BuiltData.h"
 #include "support/GlContext.h"
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
@@ -22,36 +21,10 @@ using namespace Trevalder;
 namespace
 {
 
-class SceneModels : public ::testing::Test
+class SceneModels : public BuiltDataTest
 {
 protected:
-    SceneModels() : m_files(std::string(VORN_BUILD_DIR) + "/") {}
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem));
-    }
-    void TearDown() override
-    {
-        LeafServer::Instance()->Clear();
-        FileImplGlue::CloseGlueFile();
-    }
-
-    // The yard, prepared as a room prepares its scene.
-    SharedPtr<SolidComponent> LoadYard()
-    {
-        SharedPtr<SolidComponent> yard = SolidComponent::LoadSolid("models/yard.comp");
-        if (yard)
-        {
-            Matrix identity;
-            identity.identity();
-            yard->CreateBoundingSphere(identity);
-            yard->StoreHeights(identity);
-        }
-        return yard;
-    }
-
-    SceneFiles m_files;
+    SharedPtr<SolidComponent> LoadYard() { return LoadPrepared("models/yard.comp"); }
 };
 
 // Window position of a world point under the current matrices.

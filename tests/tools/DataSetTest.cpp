@@ -8,8 +8,6 @@
 #include "engine/Keymap.h"
 #include "engine/KeymapPrinter.h"
 #include "foundation/File.h"
-#include "foundation/FileImplGlue.h"
-#include "foundation/GlueFileMem.h"
 #include "scene/BlockShadow.h"
 #include "scene/DayNightSky.h"
 #include "scene/Number.h"
@@ -22,7 +20,7 @@
 #include "world/Function.h"
 #include "world/FunctionFactory.h"
 #include "support/GlContext.h"
-#include "support/LeafFiles.h"
+#include "support/BuiltData.h"
 #include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
@@ -34,22 +32,18 @@ using namespace Trevalder;
 namespace
 {
 
-class DataSet : public ::testing::Test
+class DataSet : public BuiltDataTest
 {
 protected:
-    DataSet() : m_files(std::string(VORN_BUILD_DIR) + "/") {}
-
     void SetUp() override
     {
         m_pEngine = Engine::Instance();
         ConfigHack();
-        ASSERT_TRUE(FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem));
+        BuiltDataTest::SetUp();
     }
-    void TearDown() override { FileImplGlue::CloseGlueFile(); }
 
     std::string Config(const std::string& key) { return m_pEngine->GetConfigValue(key); }
 
-    SceneFiles m_files;
     Engine* m_pEngine = 0;
 };
 

@@ -1,17 +1,14 @@
 // The scenery that level generation places, read from the built archive:
 // every solid keeps the placement rules of the level grid, collides as play
 // needs it, and shows its outside to the camera.
-#include "foundation/FileImplGlue.h"
 #include "foundation/Geometry.h"
-#include "foundation/GlueFileMem.h"
-#include "foundation/Matrix.h"
 #include "scene/BoundingBox.h"
 #include "scene/LeafData.h"
 #include "scene/Polygon.h"
 #include "scene/SolidComposite.h"
 #include "scene/SolidLeaf.h"
 #include "support/GlContext.h"
-#include "support/LeafFiles.h"
+#include "support/BuiltData.h"
 #include "support/ReportCapture.h"
 #include "world/HeightPoly.h"
 #include "world/HeightServer.h"
@@ -25,29 +22,17 @@ using namespace Trevalder;
 namespace
 {
 
-class MakeWorld : public ::testing::Test
+class MakeWorld : public BuiltDataTest
 {
 protected:
-    MakeWorld() : m_files(std::string(VORN_BUILD_DIR) + "/") {}
-
-    void SetUp() override { ASSERT_TRUE(FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem)); }
-    void TearDown() override { FileImplGlue::CloseGlueFile(); }
-
     // The solid as a room prepares it, standing at the origin; fails the
     // test on any reported line.
     SharedPtr<SolidComponent> Load(const std::string& name)
     {
         ReportCapture capture;
-        SharedPtr<SolidComponent> solid = SolidComponent::LoadSolid(name);
+        SharedPtr<SolidComponent> solid = LoadPrepared(name);
         EXPECT_TRUE(solid) << name;
         EXPECT_TRUE(capture.Lines().empty()) << name << ": " << capture.Lines().front();
-        if (solid)
-        {
-            Matrix identity;
-            identity.identity();
-            solid->CreateBoundingSphere(identity);
-            solid->StoreHeights(identity);
-        }
         return solid;
     }
 
@@ -64,8 +49,6 @@ protected:
         pSolid->AddHeights(&heights, BoundingSphere(VertexBase(0, 0, 0), 1000));
         return heights;
     }
-
-    SceneFiles m_files;
 };
 
 // Cells a box covers along one axis on the generator's grid.
