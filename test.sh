@@ -8,7 +8,10 @@ cd "$(dirname "$0")"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVORN_SANITIZE=ON -DVORN_TESTS=ON >/dev/null
 cmake --build build-test -j "$(nproc)"
 export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+# The GL driver keeps dynamic thread-local storage that the leak checker's
+# thread scan misreads at exit (it dies with "Tracer caught signal 11");
+# not following __tls_get_addr keeps that scan to static TLS and the stacks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:intercept_tls_get_addr=0}"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
