@@ -61,35 +61,27 @@ void AddBox(Mesh* pMesh, const Box& b, int faces, float sPerUnit, float tPerUnit
 {
     auto span = [](float length, float perUnit) { return perUnit > 0 ? length * perUnit : 1.0f; };
     float w = b.x1 - b.x0, h = b.y1 - b.y0, d = b.z1 - b.z0;
-    if (faces & FACE_FRONT)
+    // Each face's corners from its bottom left, anticlockwise seen from
+    // outside, and the lengths its picture runs across and up.
+    struct Face
     {
-        AddQuad(pMesh, {b.x0, b.y0, b.z1}, {b.x1, b.y0, b.z1}, {b.x1, b.y1, b.z1}, {b.x0, b.y1, b.z1},
-                span(w, sPerUnit), span(h, tPerUnit));
-    }
-    if (faces & FACE_BACK)
+        int flag;
+        Point a, b, c, d;
+        float across, up;
+    } table[] = {
+        {FACE_FRONT, {b.x0, b.y0, b.z1}, {b.x1, b.y0, b.z1}, {b.x1, b.y1, b.z1}, {b.x0, b.y1, b.z1}, w, h},
+        {FACE_BACK, {b.x1, b.y0, b.z0}, {b.x0, b.y0, b.z0}, {b.x0, b.y1, b.z0}, {b.x1, b.y1, b.z0}, w, h},
+        {FACE_RIGHT, {b.x1, b.y0, b.z1}, {b.x1, b.y0, b.z0}, {b.x1, b.y1, b.z0}, {b.x1, b.y1, b.z1}, d, h},
+        {FACE_LEFT, {b.x0, b.y0, b.z0}, {b.x0, b.y0, b.z1}, {b.x0, b.y1, b.z1}, {b.x0, b.y1, b.z0}, d, h},
+        {FACE_TOP, {b.x0, b.y1, b.z1}, {b.x1, b.y1, b.z1}, {b.x1, b.y1, b.z0}, {b.x0, b.y1, b.z0}, w, d},
+        {FACE_BOTTOM, {b.x0, b.y0, b.z0}, {b.x1, b.y0, b.z0}, {b.x1, b.y0, b.z1}, {b.x0, b.y0, b.z1}, w, d},
+    };
+    for (const Face& f : table)
     {
-        AddQuad(pMesh, {b.x1, b.y0, b.z0}, {b.x0, b.y0, b.z0}, {b.x0, b.y1, b.z0}, {b.x1, b.y1, b.z0},
-                span(w, sPerUnit), span(h, tPerUnit));
-    }
-    if (faces & FACE_RIGHT)
-    {
-        AddQuad(pMesh, {b.x1, b.y0, b.z1}, {b.x1, b.y0, b.z0}, {b.x1, b.y1, b.z0}, {b.x1, b.y1, b.z1},
-                span(d, sPerUnit), span(h, tPerUnit));
-    }
-    if (faces & FACE_LEFT)
-    {
-        AddQuad(pMesh, {b.x0, b.y0, b.z0}, {b.x0, b.y0, b.z1}, {b.x0, b.y1, b.z1}, {b.x0, b.y1, b.z0},
-                span(d, sPerUnit), span(h, tPerUnit));
-    }
-    if (faces & FACE_TOP)
-    {
-        AddQuad(pMesh, {b.x0, b.y1, b.z1}, {b.x1, b.y1, b.z1}, {b.x1, b.y1, b.z0}, {b.x0, b.y1, b.z0},
-                span(w, sPerUnit), span(d, tPerUnit));
-    }
-    if (faces & FACE_BOTTOM)
-    {
-        AddQuad(pMesh, {b.x0, b.y0, b.z0}, {b.x1, b.y0, b.z0}, {b.x1, b.y0, b.z1}, {b.x0, b.y0, b.z1},
-                span(w, sPerUnit), span(d, tPerUnit));
+        if (faces & f.flag)
+        {
+            AddQuad(pMesh, f.a, f.b, f.c, f.d, span(f.across, sPerUnit), span(f.up, tPerUnit));
+        }
     }
 }
 

@@ -259,14 +259,14 @@ bool ContactSheet::DrawCharacter(const Subject& subject)
 {
     Md2Model model;
     Texture* pSkin = TextureServer::Instance()->Get(subject.name + ".bmp", "");
-    if (!model.Load(subject.name + ".md2") || !pSkin)
+    if (!model.Load(subject.name + ".md2") || !pSkin || model.GetNumFrames() == 0)
     {
         return false;
     }
     Md2Model::Animation animation = static_cast<Md2Model::Animation>(subject.animation);
-    int frame = std::min(subject.frame, model.GetAnimationSize(animation));
+    int frame = std::max(1, std::min(subject.frame, model.GetAnimationSize(animation)));
     // Frame the pose shown: its own box, not the whole animation's.
-    int index = std::min(model.GetStartFrame(animation) + frame - 1, model.GetNumFrames() - 1);
+    int index = std::max(0, std::min(model.GetStartFrame(animation) + frame - 1, model.GetNumFrames() - 1));
     float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
     for (const Md2Model::Md2Vertex& v : model.GetFrame(index))
     {
