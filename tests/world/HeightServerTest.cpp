@@ -136,6 +136,8 @@ TEST(HeightServer, SweptSphereMeetsWallsOnlyFromTheFront)
         {At(1, 1, 0), At(2.7f, 1, 0), true},    // ends touching
         {At(1, 1, 0), At(2, 1, 0), false},      // stops short
         {At(4, 1, 0), At(1, 1, 0), false},      // from behind
+        {At(4, 1, 0), At(2.7f, 1, 0), false},   // from behind, through, ending touching the front
+        {At(4, 1, 0), At(3.2f, 1, 0), false},   // from behind, ending touching the back
         {At(1, 1, 0), At(1, 1, 1), false},      // moving along, far off
         {At(1, 1, 5), At(4, 1, 5), false},      // beside the wall's end
         {At(1, 1, 0), At(2.4f, 1, 0), false},   // not touching at the end
