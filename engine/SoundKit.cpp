@@ -103,6 +103,9 @@ bool SoundKit::Init(int mixRate, int channels)
     {
         return true;
     }
+    // SDL would otherwise catch Ctrl-C and the request to end and turn them
+    // into events that nothing here reads, so the game could not be stopped.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     {
         ReportError(std::string("No sound: the audio system did not start (") + SDL_GetError() +

@@ -98,6 +98,9 @@ bool SdlJoystickBackend::Start()
         // SDL has no window of its own here, so it must not wait for one to
         // have the focus before it reports the stick.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        // Nor may it catch Ctrl-C and the request to end for events that
+        // nothing reads: the game must stay stoppable.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         m_started = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
         if (m_started)
         {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -240,6 +241,18 @@ TEST_F(SoundKitTest, PlaysEverySoundAndSongOfTheGameAsBuilt)
         SoundKit::FreeSong(pSong);
     }
     Mix_SetPostMix(0, 0);
+}
+
+// Ctrl-C and a polite request to end must still end the game: the sound
+// layer may not take the signals over for events that nobody reads.
+TEST_F(SoundKitTest, LeavesTheProgramsSignalsAlone)
+{
+    for (int signal : {SIGINT, SIGTERM})
+    {
+        struct sigaction action;
+        ASSERT_EQ(0, sigaction(signal, 0, &action));
+        EXPECT_EQ(SIG_DFL, action.sa_handler) << signal;
+    }
 }
 
 TEST(SoundKitNoDeviceTest, SaysSoOnceAndStaysSilent)

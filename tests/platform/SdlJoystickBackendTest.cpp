@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 
 namespace Trevalder
@@ -82,6 +83,20 @@ TEST(SdlJoystickBackendTest, ReadsTheAxesAndButtonsOfAnAttachedDevice)
     pDevice->Refresh();
     EXPECT_EQ(SdlJoystickBackend::DEVICE_DETACHED, pDevice->GetAxisValue(0, &value));
     EXPECT_EQ(99, value);
+}
+
+// Ctrl-C and a polite request to end must still end the game: the joystick
+// layer may not take the signals over for events that nobody reads.
+TEST(SdlJoystickBackendTest, LeavesTheProgramsSignalsAlone)
+{
+    SdlJoystickBackend backend;
+    ASSERT_TRUE(backend.Start());
+    for (int signal : {SIGINT, SIGTERM})
+    {
+        struct sigaction action;
+        ASSERT_EQ(0, sigaction(signal, 0, &action));
+        EXPECT_EQ(SIG_DFL, action.sa_handler) << signal;
+    }
 }
 
 TEST(SdlJoystickBackendTest, NothingCanBeOpenedBeforeItStarts)
