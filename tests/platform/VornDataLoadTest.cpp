@@ -1,9 +1,10 @@
 // Runs the built game with our data as a newcomer would: the executable, the
 // archive and the default key map in a folder of their own.  The game opens
-// the archive, loads the font, shows its banner and loads our data until the
-// first file that only the world model reads, the character list, where the
-// data load stops with its lines; the game then waits for the player to quit,
-// so the test ends it.
+// the archive and its window, loads the font, finds no joystick, shows its
+// banner and loads our data until the first file that only the world model
+// reads, the character list, where the data load stops with its lines; the
+// game then waits for the player to quit, so the test asks it to end, as
+// Ctrl-C or the desktop's log-out would.
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,22 +20,90 @@
 #include <unistd.h>
 #include <vector>
 
+// Last: its macros (None, Bool, Status) would clash with the headers above.
+#include <X11/Xlib.h>
+
 using namespace Trevalder;
 
 namespace
 {
 
 const char* const LAST_LINE = "Please quit and check files.";
+const char* const TITLE = "Vorn 1.1";
+
+struct GameRun
+{
+    std::vector<std::string> lines;
+    // The size of the game's window while the game waited, 0 x 0 when no
+    // window had the game's title.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    // The game ended within a few seconds of being asked to.
+    bool endedWhenAsked = false;
+};
+
+// The size of a top-level window with the game's title.  Another test may
+// run the game beside this one, but every run opens the same window.
+void FindGameWindow(GameRun* pRun)
+{
+    Display* pDisplay = XOpenDisplay(0);
+    if (!pDisplay)
+    {
+        return;
+    }
+    Window root = 0;
+    Window parent = 0;
+    Window* pChildren = 0;
+    unsigned count = 0;
+    if (XQueryTree(pDisplay, DefaultRootWindow(pDisplay), &root, &parent, &pChildren, &count))
+    {
+        for (unsigned i = 0; i < count; ++i)
+        {
+            char* pName = 0;
+            XWindowAttributes attributes;
+            if (XFetchName(pDisplay, pChildren[i], &pName) && pName && std::string(pName) == TITLE &&
+                XGetWindowAttributes(pDisplay, pChildren[i], &attributes))
+            {
+                pRun->windowWidth = attributes.width;
+                pRun->windowHeight = attributes.height;
+            }
+            if (pName)
+            {
+                XFree(pName);
+            }
+        }
+        if (pChildren)
+        {
+            XFree(pChildren);
+        }
+    }
+    XCloseDisplay(pDisplay);
+}
+
+// Waits up to the given time for the child to end; true when it did.
+bool Ended(pid_t pid, int seconds)
+{
+    for (int i = 0; i < seconds * 20; ++i)
+    {
+        if (waitpid(pid, 0, WNOHANG) == pid)
+        {
+            return true;
+        }
+        usleep(50000);
+    }
+    return false;
+}
 
 // Starts ./vorn in the folder and collects its standard output until the
 // last line of a failed data load, the end of the output or the time limit;
-// then ends the game.
-std::vector<std::string> RunUntilTheDataLoadStops(const std::string& folder)
+// looks at its window, then asks the game to end.
+GameRun RunUntilTheDataLoadStops(const std::string& folder)
 {
+    GameRun run;
     int fds[2];
     if (pipe(fds) != 0)
     {
-        return {};
+        return run;
     }
     pid_t pid = fork();
     if (pid == 0)
@@ -52,7 +121,7 @@ std::vector<std::string> RunUntilTheDataLoadStops(const std::string& folder)
         _exit(127);
     }
     close(fds[1]);
-    std::vector<std::string> lines;
+    std::vector<std::string>& lines = run.lines;
     std::string partial;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     bool done = pid < 0;
@@ -81,12 +150,16 @@ std::vector<std::string> RunUntilTheDataLoadStops(const std::string& folder)
     close(fds[0]);
     if (pid > 0)
     {
-        // The sound layer turns a polite request to end into a quit event that
-        // nothing answers here.
-        kill(pid, SIGKILL);
-        waitpid(pid, 0, 0);
+        FindGameWindow(&run);
+        kill(pid, SIGTERM);
+        run.endedWhenAsked = Ended(pid, 10);
+        if (!run.endedWhenAsked)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, 0, 0);
+        }
     }
-    return lines;
+    return run;
 }
 
 size_t IndexOf(const std::vector<std::string>& lines, const std::string& line)
@@ -107,7 +180,8 @@ TEST(VornDataLoad, OurDataLoadsUpToTheCharacterList)
     {
         std::filesystem::copy_file(std::string(VORN_BUILD_DIR) + "/" + file, dir.Path() + file);
     }
-    std::vector<std::string> lines = RunUntilTheDataLoadStops(dir.Path());
+    GameRun run = RunUntilTheDataLoadStops(dir.Path());
+    const std::vector<std::string>& lines = run.lines;
     std::string all;
     for (const std::string& line : lines)
     {
@@ -134,4 +208,17 @@ TEST(VornDataLoad, OurDataLoadsUpToTheCharacterList)
     size_t characters = IndexOf(lines, "Failed to load characters.");
     ASSERT_LT(banner, characters);
     EXPECT_LE(characters - banner, 3u);
+
+    // A machine without a joystick says so, and the game goes on to its
+    // banner.
+    if (IndexOf(lines, "THIS IS THE JOYSTICK, hopefully...") == lines.size())
+    {
+        size_t noJoystick = IndexOf(lines, "No joystick found.");
+        ASSERT_LT(noJoystick, lines.size());
+        EXPECT_LT(noJoystick, IndexOf(lines, "VORN version 1.1"));
+    }
+
+    EXPECT_EQ(run.windowWidth, 640);
+    EXPECT_EQ(run.windowHeight, 480);
+    EXPECT_TRUE(run.endedWhenAsked);
 }
