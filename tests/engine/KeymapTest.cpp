@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <sys/resource.h>
 
 using namespace Trevalder;
 
@@ -98,6 +100,34 @@ TEST_F(KeymapTest, SetKeyRebindsAndRewritesTheFileInKeyOrder)
     EXPECT_FALSE(map.SetKey('w', Keymap::Z)); // bound already: refused, file untouched
     EXPECT_EQ(m_dir.Read("keymap.cfg"), text);
     EXPECT_FALSE(map.SetKey('m', Keymap::BLUE));
+}
+
+// A rebinding whose file cannot be written leaves the file as it was, says
+// so, and keeps the new key for the rest of the run.
+TEST_F(KeymapTest, FailedSaveKeepsTheOldFileAndIsReported)
+{
+    WriteMap("0 119\n1 115\n2 97\n3 100\n4 106\n5 107\n6 108\n7 105\n11 122\n");
+    std::string before = m_dir.Read("keymap.cfg");
+    Keymap map;
+    ASSERT_TRUE(map.Load("keymap.cfg"));
+
+    // The file size limit refuses the new file's bytes.
+    struct rlimit saved;
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+    ReportCapture reports;
+    bool changed = map.SetKey('m', Keymap::BLUE);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(m_dir.Read("keymap.cfg"), before);
+    EXPECT_TRUE(reports.Has("Failed to save key config file keymap.cfg"));
+    EXPECT_TRUE(map.OnKey('m', true));
+    EXPECT_EQ(Log(), Calls({"test_a.Blue(1)"}));
 }
 
 TEST_F(KeymapTest, KeysAboveAsciiAreStoredAsSignedCodes)
