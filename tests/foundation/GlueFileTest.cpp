@@ -82,6 +82,12 @@ TEST_F(GlueFileTest, TwoItemsMakeTheDocumentedBytes)
     std::vector<std::string> names;
     ASSERT_TRUE(archive.Dir(&names));
     EXPECT_EQ((std::vector<std::string>{"a.txt", "b.txt"}), names);
+
+    // Once it is the game's archive, File reads the item added as B.txt.
+    ASSERT_TRUE(FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem));
+    File b(false);
+    ASSERT_TRUE(b.OpenRead("b.txt"));
+    EXPECT_EQ((std::vector<std::string>{"abcdefghijklmnopqrst"}), ReadDataLines(&b));
 }
 
 TEST_F(GlueFileTest, EmptyArchiveIsAHeaderOnly)
