@@ -2,10 +2,13 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "scene/BoundingSphere.h"
 #include "scene/DayNightSky.h"
 #include "scene/Frustum.h"
 #include "scene/LeafData.h"
 #include "scene/LeafRenderer.h"
+#include "scene/Lensflare.h"
+#include "scene/SolidComponent.h"
 #include "world/CharacterControl.h"
 #include "world/Level.h"
 #include "world/Player.h"
@@ -190,6 +193,36 @@ void EngineRunningBase::DrawSkybox()
     }
     GetEngine()->GetDayNightSky()->DrawSkybox();
     FlushLeafRenderer();
+}
+
+void EngineRunningBase::DrawLensflare()
+{
+    Engine* pEngine = GetEngine();
+    DayNightSky* pSky = pEngine->GetDayNightSky();
+    if ((m_pLevel && m_pLevel->IsCurrentRoomIndoors()) || !pSky->IsSparkleVisible())
+    {
+        return;
+    }
+    const VertexBase& sun = pSky->GetSunPosition();
+    if (!Frustum::Instance()->Contains(BoundingSphere(sun, 50)))
+    {
+        return;
+    }
+    SharedPtr<Camera> pCamera = GetCamera();
+    if (!pCamera)
+    {
+        return;
+    }
+    const Orientation* pEye = pCamera->GetOrientation();
+    VertexBase eye(pEye->x, pEye->y, pEye->z);
+    SharedPtr<SolidComponent> pScene = m_pLevel ? m_pLevel->GetScene() : SharedPtr<SolidComponent>();
+    if (pScene && pScene->LineIntersects(eye, sun, 1.0f))
+    {
+        return;
+    }
+    pEngine->PushColour(1, 1, 1, 1);
+    pEngine->GetLensflare()->Draw(sun, eye, pCamera->GetLookAtPos());
+    pEngine->PopColour();
 }
 
 } // namespace Trevalder

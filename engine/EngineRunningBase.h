@@ -39,6 +39,10 @@ public:
     Level* GetLevel() { return m_pLevel; }
     bool IsUnderwater();
     void DrawSkybox();
+    // The glare of the sun in the camera's lens: outdoors, while the sky
+    // shows its sparkle, when the sun is in view and nothing of the room's
+    // scene stands between the camera and the sun.  No state calls it.
+    void DrawLensflare();
     void UpdateGameObjects();
     void DrawGameObjects(bool translucent);
     void DrawGameObjectShadows();

@@ -6,6 +6,7 @@
 #define TREVALDER_LEVEL_H
 
 #include "foundation/SharedPtr.h"
+#include "scene/SolidComponent.h"
 
 namespace Trevalder
 {
@@ -26,6 +27,8 @@ public:
     bool IsCurrentRoomIndoors() const { return false; }
     void DrawLight() {}
     int Draw() { return 0; }
+    // The current room's scene; null while the level has no room.
+    SharedPtr<SolidComponent> GetScene() const { return SharedPtr<SolidComponent>(); }
     bool IsCurrentRoomUnderwater(SharedPtr<Camera>) const { return false; }
     void GetHeightServer(HeightServer*, const BoundingSphere&) {}
 

@@ -1,14 +1,23 @@
+#include "engine/Camera.h"
 #include "engine/EngineCutSceneState.h"
 #include "engine/EngineMenuState.h"
 #include "engine/EngineRunningBase.h"
 #include "engine/EngineStatePick.h"
+#include "scene/DayNightSky.h"
+#include "scene/Frustum.h"
+#include "scene/Lensflare.h"
 #include "scene/Menu.h"
+#include "scene/TextureServer.h"
 #include "support/EngineFixture.h"
+#include "support/GlContext.h"
+#include "support/TestBitmap.h"
 #include "world/Level.h"
 #include "world/Player.h"
 #include "world/VisibleGameObject.h"
 
 #include <gtest/gtest.h>
+
+#include <GL/glu.h>
 
 using namespace Trevalder;
 
@@ -106,6 +115,79 @@ TEST_F(EngineRunningBaseTest, UpdateSkipsOnlyVisibleObjectsOutOfPlay)
     // player touches it.
     EXPECT_EQ(Trace(), Calls({"o2.Update", "o3.Update", "o3.NoTouch"}));
     EXPECT_EQ(m_pEngine->GetPlayer()->GetLevel(), &m_level);
+}
+
+// A camera at an eye position that looks at a fixed point.
+class LookingCamera : public Camera
+{
+public:
+    LookingCamera(const VertexBase& eye, const VertexBase& target) : m_target(target)
+    {
+        m_orientation.x = eye.x;
+        m_orientation.y = eye.y;
+        m_orientation.z = eye.z;
+    }
+    void Draw() override { LookAt(m_target); }
+    void DrawRotation() override {}
+
+private:
+    VertexBase m_target;
+};
+
+class CameraLevelState : public TracedLevelState
+{
+public:
+    CameraLevelState(Level* pLevel, SharedPtr<Camera> pCamera) : TracedLevelState(pLevel), m_pCamera(pCamera) {}
+    SharedPtr<Camera> GetCamera() override { return m_pCamera; }
+
+private:
+    SharedPtr<Camera> m_pCamera;
+};
+
+TEST_F(EngineRunningBaseTest, LensflareShowsOnlyWhileTheSparkleDoesAndTheSunIsInView)
+{
+    REQUIRE_GL();
+    m_dir.Write("white.bmp", TestBitmap(4, 4, TestRgb{255, 255, 255}));
+    m_dir.Write("lensfl.bill", "3\nwhite.bmp\n0\n0.3\n2\n");
+    ASSERT_TRUE(m_pEngine->GetLensflare()->Init());
+    DayNightSky* pSky = m_pEngine->GetDayNightSky();
+    pSky->SetHour(12);
+    pSky->Update(); // places the sun for noon
+    const VertexBase sun = pSky->GetSunPosition();
+    const VertexBase eye(0, 0, 300);
+    VertexBase away = eye;
+    away.z -= 1;
+    away.y -= 1;
+
+    struct Case
+    {
+        const char* what;
+        float hour;
+        VertexBase target;
+        bool shows;
+    } cases[] = {
+        {"looking at the sun at noon", 12, sun, true},
+        {"looking away from the sun", 12, away, false},
+        {"the sparkle is gone at night", 3, sun, false},
+    };
+    for (const Case& c : cases)
+    {
+        CameraLevelState state(&m_level, new LookingCamera(eye, c.target));
+        pSky->SetHour(c.hour);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(45, 1.5, 0.5, 1500);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        state.GetCamera()->Draw();
+        Frustum::Instance()->Create();
+        state.DrawLensflare();
+        // The first spot stands in front of the eye, in the middle of the view.
+        int green = GlContext::ReadPixel(GlContext::WIDTH / 2, GlContext::HEIGHT / 2).g;
+        EXPECT_EQ(c.shows, green > 0) << c.what;
+    }
+    TextureServer::Instance()->Clear();
 }
 
 class MenuLog : public Menu
