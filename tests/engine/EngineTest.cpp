@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineState.h"
 #include "engine/SoundPlayer.h"
+#include "scene/TextWriter.h"
 #include "support/EngineFixture.h"
 #include "support/GlContext.h"
 #include "support/ReportCapture.h"
@@ -201,9 +202,18 @@ public:
     {
         glGetIntegerv(GL_VIEWPORT, viewport);
         glGetFloatv(GL_CURRENT_COLOR, colour);
+        aspect = ProjectionAspect();
+    }
+    // The width-to-height ratio of the current perspective projection.
+    static float ProjectionAspect()
+    {
+        GLfloat m[16];
+        glGetFloatv(GL_PROJECTION_MATRIX, m);
+        return m[5] / m[0];
     }
     GLint viewport[4] = {0, 0, 0, 0};
     GLfloat colour[4] = {0, 0, 0, 0};
+    float aspect = 0;
 };
 
 TEST_F(EngineFrameTest, LetterboxNarrowsTheViewToABandForOneFrame)
@@ -217,13 +227,34 @@ TEST_F(EngineFrameTest, LetterboxNarrowsTheViewToABandForOneFrame)
     m_pEngine->Draw();
     EXPECT_EQ(pProbe->viewport[1], 60);
     EXPECT_EQ(pProbe->viewport[3], 360);
+    EXPECT_NEAR(pProbe->aspect, 1.8f, 1e-4);
     GLint after[4];
     glGetIntegerv(GL_VIEWPORT, after);
     EXPECT_EQ(after[1], 0);
     EXPECT_EQ(after[3], 480);
+    EXPECT_NEAR(ProbeState::ProjectionAspect(), 1.5f, 1e-4);
     m_pEngine->SetLetterbox(false);
     m_pEngine->Draw();
     EXPECT_EQ(pProbe->viewport[3], 480);
+}
+
+// The frame rate is the number of frames counted in the last whole second
+// of engine time: 0 until one has passed.
+TEST_F(EngineFrameTest, FpsCountsTheFramesOfTheLastWholeSecond)
+{
+    Enter("test_a");
+    const auto& shown = m_pEngine->GetTextWriter()->GetScrollingItems();
+    for (double t : {0.1, 0.5, 0.9})
+    {
+        m_pEngine->SetElapsedTime(t);
+        m_pEngine->Fps();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), "fps: 0") << t;
+    }
+    m_pEngine->SetElapsedTime(1.1);
+    m_pEngine->Fps();
+    EXPECT_EQ(shown.back(), "fps: 3");
+    EXPECT_EQ(shown.size(), 1u); // the state's scroll text was cleared first
 }
 
 TEST_F(EngineFrameTest, FadeDarkensTheColourUnderEverythingDrawn)
