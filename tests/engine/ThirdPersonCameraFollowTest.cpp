@@ -36,7 +36,9 @@ protected:
 
 TEST_F(ThirdPersonCameraFollowTest, KeepsTheLastFourPlacesThePlayerMovedTo)
 {
-    // The first three points have no times to set past the trail's end.
+    // The first three points have no times to set past the trail's end (the
+    // test build's container index checks stop a write there, which the
+    // trail's reserved room would otherwise hide).
     for (int i = 1; i <= 6; ++i)
     {
         MovePlayerTo(static_cast<float>(i), 0, 0);
