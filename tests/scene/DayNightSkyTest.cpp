@@ -262,6 +262,7 @@ protected:
     void DrawFrame(float hour, float elevation, bool withCharacter)
     {
         GlContext::ResetState();
+        glEnable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_TEXTURE_2D);
