@@ -1,14 +1,13 @@
 #include "engine/Keymap.h"
 #include "support/EngineFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <sys/resource.h>
 
 using namespace Trevalder;
 
@@ -112,16 +111,13 @@ TEST_F(KeymapTest, FailedSaveKeepsTheOldFileAndIsReported)
     ASSERT_TRUE(map.Load("keymap.cfg"));
 
     // The file size limit refuses the new file's bytes.
-    struct rlimit saved;
-    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
-    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
     ReportCapture reports;
-    bool changed = map.SetKey('m', Keymap::BLUE);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool changed = false;
+    {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.IsSet());
+        changed = map.SetKey('m', Keymap::BLUE);
+    }
 
     EXPECT_TRUE(changed);
     EXPECT_EQ(m_dir.Read("keymap.cfg"), before);

@@ -1,12 +1,11 @@
 #include "foundation/File.h"
 #include "support/FileRoot.h"
+#include "support/FileSizeLimit.h"
 #include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 using namespace Trevalder;
 
@@ -300,21 +299,15 @@ TEST_F(FileTest, FailedSaveKeepsTheOldFile)
     ReportCapture capture;
 
     // A write that the system refuses: the file size limit stops it.
-    struct rlimit saved;
-    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
-    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
     bool committed = true;
     {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.IsSet());
         File f;
         EXPECT_TRUE(f.OpenWrite("keep.cfg", File::CURRENT_VERSION, false));
         f.Write(std::string(200, 'z'));
         committed = f.Commit();
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(committed);
     EXPECT_EQ("old contents\n", m_dir.Read("keep.cfg"));
