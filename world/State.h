@@ -4,13 +4,18 @@
 // values; a message's code lives in the same value space, and by default a
 // recipient takes the code of a message it receives as its new state.
 // StateStrings gives each value its display name for diagnostics.
+//
+// The enumeration is int-sized and takes every int: a recipient keeps any
+// code it receives as its state (the characters' private codes lie above
+// 10000), and a value outside a plain enumeration's range would be
+// undefined.
 #ifndef TREVALDER_STATE_H
 #define TREVALDER_STATE_H
 
 namespace Trevalder
 {
 
-enum State
+enum State : int
 {
     UNKNOWN = 0,
     NOT_USED = 1,

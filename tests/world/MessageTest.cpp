@@ -72,6 +72,19 @@ TEST(MessageTest, RecipientTakesTheCodeAsItsState)
     EXPECT_FALSE(r.Load(nullptr));
 }
 
+// Codes need not name a state: the characters' private codes lie above
+// 10000, and a data file may hold any number.  The recipient keeps each as
+// it came.
+TEST(MessageTest, RecipientKeepsACodeOutsideTheNamedStates)
+{
+    for (int code : {10001, NUM_STATES, 64, -5})
+    {
+        MessageRecipient r;
+        r.ReceiveMessage(Message("m", 0, 0, 0, code));
+        EXPECT_EQ(static_cast<int>(r.GetState()), code);
+    }
+}
+
 class MessageListTest : public FileRootTest
 {
 };
