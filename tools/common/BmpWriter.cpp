@@ -1,6 +1,6 @@
 #include "BmpWriter.h"
 
-#include <cstdio>
+#include "WriteBytes.h"
 
 namespace Trevalder
 {
@@ -61,19 +61,7 @@ bool WriteBmp24(const std::string& path, const RgbImage& image)
         }
     }
 
-    FILE* pFile = std::fopen(path.c_str(), "wb");
-    if (!pFile)
-    {
-        std::fprintf(stderr, "Cannot create %s\n", path.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(out.data(), 1, out.size(), pFile) == out.size();
-    ok = (std::fclose(pFile) == 0) && ok;
-    if (!ok)
-    {
-        std::fprintf(stderr, "Cannot write %s\n", path.c_str());
-    }
-    return ok;
+    return WriteBytes(path, out);
 }
 
 } // namespace Trevalder

@@ -1,6 +1,7 @@
 #include "Md2Writer.h"
 
-#include <cstdio>
+#include "WriteBytes.h"
+
 #include <cstring>
 
 namespace Trevalder
@@ -144,18 +145,7 @@ void SetMd2Int(std::vector<unsigned char>* pBytes, std::size_t offset, int value
 
 bool WriteMd2(const std::string& path, const Md2Data& data)
 {
-    std::vector<unsigned char> bytes = SerialiseMd2(data);
-    std::FILE* pOut = std::fopen(path.c_str(), "wb");
-    bool ok = pOut && std::fwrite(bytes.data(), 1, bytes.size(), pOut) == bytes.size();
-    if (pOut && std::fclose(pOut) != 0)
-    {
-        ok = false;
-    }
-    if (!ok)
-    {
-        std::fprintf(stderr, "Cannot write %s\n", path.c_str());
-    }
-    return ok;
+    return WriteBytes(path, SerialiseMd2(data));
 }
 
 } // namespace Trevalder

@@ -1,7 +1,8 @@
 #include "PngWriter.h"
 
+#include "WriteBytes.h"
+
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 namespace Trevalder
@@ -104,18 +105,7 @@ bool WritePng(const std::string& path, const RgbImage& image)
     PutChunk(&out, "IHDR", header);
     PutChunk(&out, "IDAT", StoredZlib(raw));
     PutChunk(&out, "IEND", Bytes());
-
-    FILE* pFile = std::fopen(path.c_str(), "wb");
-    bool ok = pFile && std::fwrite(out.data(), 1, out.size(), pFile) == out.size();
-    if (pFile && std::fclose(pFile) != 0)
-    {
-        ok = false;
-    }
-    if (!ok)
-    {
-        std::fprintf(stderr, "Could not write %s\n", path.c_str());
-    }
-    return ok;
+    return WriteBytes(path, out);
 }
 
 } // namespace Trevalder

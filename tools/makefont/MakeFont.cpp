@@ -15,13 +15,13 @@
 // Codes map to Unicode as Latin-1; codes without a printable character (the
 // control ranges) stay empty with width 0.
 #include "common/BmpWriter.h"
+#include "common/WriteBytes.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 using namespace Trevalder;
@@ -126,13 +126,5 @@ int main(int argc, char** argv)
     {
         return 1;
     }
-    std::ofstream widthsFile(out + "arial_256_8pt_widths.ini", std::ios::binary);
-    widthsFile << widths;
-    widthsFile.close();
-    if (!widthsFile)
-    {
-        std::fprintf(stderr, "makefont: cannot write %sarial_256_8pt_widths.ini\n", out.c_str());
-        return 1;
-    }
-    return 0;
+    return WriteBytes(out + "arial_256_8pt_widths.ini", widths) ? 0 : 1;
 }

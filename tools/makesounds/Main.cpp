@@ -3,6 +3,7 @@
 #include "Effects.h"
 #include "Songs.h"
 #include "WavWriter.h"
+#include "common/WriteBytes.h"
 
 #include <cstdio>
 #include <string>

@@ -1,8 +1,9 @@
 #include "WavWriter.h"
 
+#include "common/WriteBytes.h"
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace Trevalder
 {
@@ -23,14 +24,6 @@ int16_t ToPcm16(float sample)
 {
     float clamped = std::max(-1.0f, std::min(1.0f, sample));
     return static_cast<int16_t>(std::lround(clamped * 32767.0f));
-}
-
-bool WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path.c_str(), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
 }
 
 std::string WavWriter::Encode(const Samples& sound, int sampleRate)

@@ -22,7 +22,6 @@ public:
 void PutU16(std::string* pOut, unsigned value);
 void PutU32(std::string* pOut, uint32_t value);
 int16_t ToPcm16(float sample);
-bool WriteBytes(const std::string& path, const std::string& bytes);
 
 } // namespace Trevalder
 
