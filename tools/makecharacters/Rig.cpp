@@ -1,5 +1,6 @@
 #include "Rig.h"
 
+#include "common/PixelHash.h"
 #include "scene/Md2Model.h"
 #include "scene/Md2Normals.h"
 
@@ -215,14 +216,6 @@ std::string FrameName(const std::string& animation, int i)
     return animation + digits;
 }
 
-unsigned Hash(int x, int y, int seed)
-{
-    unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(y) * 668265263u +
-                 static_cast<unsigned>(seed) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return h ^ (h >> 16);
-}
-
 int Clamp255(float v)
 {
     return static_cast<int>(std::min(255.0f, std::max(0.0f, v)));
@@ -256,7 +249,7 @@ void PaintPlain(RgbImage* pImage, const Cell& cell, const Material& material, in
             float f = shade;
             if (material.pattern != PLAIN)
             {
-                f *= 0.92f + 0.16f * (Hash(cell.x + x, cell.y + y, seed) % 100) / 100.0f;
+                f *= 0.92f + 0.16f * (PixelHash(cell.x + x, cell.y + y, seed) % 100) / 100.0f;
             }
             pImage->Set(cell.x + x, cell.y + y, Clamp255(c.r * f), Clamp255(c.g * f), Clamp255(c.b * f));
         }

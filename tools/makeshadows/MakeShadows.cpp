@@ -6,10 +6,10 @@
 //                  it as both colour and alpha
 // Usage: makeshadows FOLDER (the pictures are written into FOLDER).
 #include "common/BmpWriter.h"
+#include "common/PixelHash.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -54,11 +54,7 @@ RgbImage BlobAlpha()
 // A repeatable pseudo-random value in [0, 1) for a lattice point.
 double Lattice(int x, int y, int seed)
 {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-                 static_cast<uint32_t>(seed) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    h ^= h >> 16;
-    return (h & 0xffffff) / 16777216.0;
+    return (PixelHash(x, y, seed) & 0xffffff) / 16777216.0;
 }
 
 // Smooth value noise on a lattice of `cells` cells across the picture,

@@ -13,6 +13,7 @@
 // meet without seams.  The composites that gather the faces, the billboard
 // files and the outdoor lighting file are text files in data/.
 #include "common/BmpWriter.h"
+#include "common/PixelHash.h"
 #include "foundation/File.h"
 
 #include <algorithm>
@@ -47,17 +48,9 @@ void Put(RgbImage* pImage, int x, int y, Colour c)
     pImage->Set(x, y, byte(c.r), byte(c.g), byte(c.b));
 }
 
-unsigned Hash(int x, int y, int seed)
-{
-    unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(y) * 668265263u +
-                 static_cast<unsigned>(seed) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return h ^ (h >> 16);
-}
-
 float Random01(int x, int y, int seed)
 {
-    return (Hash(x, y, seed) % 10000) / 10000.0f;
+    return (PixelHash(x, y, seed) % 10000) / 10000.0f;
 }
 
 // Smooth value noise on a lattice of cell pixels.

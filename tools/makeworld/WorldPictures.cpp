@@ -1,7 +1,8 @@
 #include "WorldPictures.h"
 
+#include "common/PixelHash.h"
+
 #include <cmath>
-#include <cstdint>
 
 namespace Trevalder
 {
@@ -53,11 +54,7 @@ const Colour BEAN_LIGHT = {204, 132, 224};
 // A repeatable pseudo-random value in [0, 1) for a pixel and a seed.
 float Hash(int x, int y, int seed)
 {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-                 static_cast<uint32_t>(seed) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    h ^= h >> 16;
-    return (h & 0xffffff) / float(0x1000000);
+    return (PixelHash(x, y, seed) & 0xffffff) / float(0x1000000);
 }
 
 Colour Mix(Colour a, Colour b, float f)
