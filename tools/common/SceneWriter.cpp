@@ -11,6 +11,7 @@ const int LEAF_VERSION = 11;
 const int COMPOSITE_VERSION = 1;
 const int METHOD_REGULAR = 1;
 const int METHOD_NONE = 4;
+const int METHOD_REGULAR_CLAMP = 5;
 } // namespace
 
 void AddQuad(Mesh* pMesh, Point a, Point b, Point c, Point d, float sMax, float tMax)
@@ -33,8 +34,9 @@ bool WriteLeaf(const std::string& name, const Mesh& mesh, const LeafOptions& opt
     bool textured = !options.picture.empty();
     if (textured)
     {
-        file.WriteComment("// Texture method: regular");
-        file.WriteInteger(METHOD_REGULAR);
+        file.WriteComment(options.clampEdges ? "// Texture method: regular with clamped edges"
+                                             : "// Texture method: regular");
+        file.WriteInteger(options.clampEdges ? METHOD_REGULAR_CLAMP : METHOD_REGULAR);
         file.WriteComment("// Texture file name");
         file.Write(options.picture);
         file.WriteComment("// Use alpha layer (1) or no alpha layer (0)");

@@ -40,6 +40,9 @@ struct LeafOptions
 {
     // Image of the regular texture method; empty for an untextured mesh.
     std::string picture;
+    // The picture clamped at its edges rather than repeated, so that faces
+    // meeting edge to edge (the sky box's) show no seam.
+    bool clampEdges = false;
     // A solid mesh counts for collision and for the measures of its node.
     bool solid = true;
     // An invisible mesh is never drawn (it still has a size).

@@ -14,6 +14,7 @@
 // files and the outdoor lighting file are text files in data/.
 #include "common/BmpWriter.h"
 #include "common/PixelHash.h"
+#include "common/SceneWriter.h"
 #include "foundation/File.h"
 
 #include <algorithm>
@@ -27,7 +28,6 @@ using namespace Trevalder;
 namespace
 {
 
-const int LEAF_VERSION = 11;
 const float HALF = 700;
 const int FACE_SIZE = 128;
 
@@ -249,11 +249,6 @@ Colour ShootingStar(float u, float v, float* pAlpha)
 
 // ------------------------------------------------------------------ leaves
 
-struct Point
-{
-    float x, y, z;
-};
-
 // The corners of a face as seen from inside the box: bottom-left,
 // bottom-right, top-right, top-left.
 void FaceCorners(Face face, Point out[4])
@@ -290,39 +285,18 @@ bool WriteFaceLeaf(const std::string& name, const std::string& picture, Face fac
     // blends in its border colour where two faces meet.
     const float lo = 0.5f / FACE_SIZE, hi = 1 - lo;
     const float s[4] = {lo, hi, hi, lo}, t[4] = {lo, lo, hi, hi};
-    const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    Corner c[4];
+    for (int k = 0; k < 4; ++k)
+    {
+        c[k] = Corner{p[k].x, p[k].y, p[k].z, s[k], t[k]};
+    }
+    Mesh mesh = {Triangle{{c[0], c[1], c[2]}}, Triangle{{c[0], c[2], c[3]}}};
 
-    File file;
-    if (!file.OpenWrite(name, LEAF_VERSION))
-    {
-        return false;
-    }
-    file.WriteComment("// Texture method: regular with clamped edges");
-    file.WriteInteger(5);
-    file.WriteComment("// Texture file name, no alpha layer");
-    file.Write(picture);
-    file.WriteInteger(0);
-    file.WriteComment("// Normals: perpendicular");
-    file.WriteInteger(2);
-    file.WriteComment("// Number of polygons");
-    file.WriteInteger(2);
-    for (const auto& triangle : triangles)
-    {
-        file.WriteComment("// Triangle: x, y, z, s, t per corner");
-        file.WriteInteger(3);
-        for (int k : triangle)
-        {
-            for (float v : {p[k].x, p[k].y, p[k].z, s[k], t[k]})
-            {
-                file.WriteFloat(v);
-            }
-        }
-    }
-    file.WriteComment("// Not solid: nothing collides with the sky");
-    file.WriteInteger(0);
-    file.WriteComment("// Visible");
-    file.WriteInteger(1);
-    return file.Commit();
+    LeafOptions options;
+    options.picture = picture;
+    options.clampEdges = true;
+    options.solid = false; // nothing collides with the sky
+    return WriteLeaf(name, mesh, options);
 }
 
 bool WriteBillboardPictures(const std::string& folder, const std::string& name, int size,
