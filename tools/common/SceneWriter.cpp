@@ -10,6 +10,7 @@ namespace
 const int LEAF_VERSION = 11;
 const int COMPOSITE_VERSION = 1;
 const int METHOD_REGULAR = 1;
+const int METHOD_AUTO = 2;
 const int METHOD_NONE = 4;
 const int METHOD_REGULAR_CLAMP = 5;
 } // namespace
@@ -32,35 +33,53 @@ bool WriteLeaf(const std::string& name, const Mesh& mesh, const LeafOptions& opt
         return false;
     }
     bool textured = !options.picture.empty();
-    if (textured)
+    bool projected = textured && !options.planes.empty();
+    if (!textured)
     {
-        file.WriteComment(options.clampEdges ? "// Texture method: regular with clamped edges"
-                                             : "// Texture method: regular");
-        file.WriteInteger(options.clampEdges ? METHOD_REGULAR_CLAMP : METHOD_REGULAR);
+        file.WriteComment("// Texture method: none");
+        file.WriteInteger(METHOD_NONE);
+    }
+    else
+    {
+        if (projected)
+        {
+            file.WriteComment("// Texture method: automatic");
+            file.WriteInteger(METHOD_AUTO);
+        }
+        else
+        {
+            file.WriteComment(options.clampEdges ? "// Texture method: regular with clamped edges"
+                                                 : "// Texture method: regular");
+            file.WriteInteger(options.clampEdges ? METHOD_REGULAR_CLAMP : METHOD_REGULAR);
+        }
         file.WriteComment("// Texture file name");
         file.Write(options.picture);
         file.WriteComment("// Use alpha layer (1) or no alpha layer (0)");
         file.WriteInteger(0);
-    }
-    else
-    {
-        file.WriteComment("// Texture method: none");
-        file.WriteInteger(METHOD_NONE);
+        if (projected)
+        {
+            file.WriteComment("// Texture coordinate planes: s, then t");
+            for (float coefficient : options.planes)
+            {
+                file.WriteFloat(coefficient);
+            }
+        }
     }
     file.WriteComment("// Normals: smooth (1) or perpendicular (2)");
     file.WriteInteger(2);
     file.WriteComment("// Number of polygons");
     file.WriteInteger(static_cast<int>(mesh.size()));
+    bool withCoordinates = textured && !projected;
     for (const Triangle& tri : mesh)
     {
-        file.WriteComment(textured ? "// Triangle: x, y, z, s, t per corner" : "// Triangle: x, y, z per corner");
+        file.WriteComment(withCoordinates ? "// Triangle: x, y, z, s, t per corner" : "// Triangle: x, y, z per corner");
         file.WriteInteger(3);
         for (const Corner& c : tri.c)
         {
             file.WriteFloat(c.x);
             file.WriteFloat(c.y);
             file.WriteFloat(c.z);
-            if (textured)
+            if (withCoordinates)
             {
                 file.WriteFloat(c.s);
                 file.WriteFloat(c.t);

@@ -2,9 +2,10 @@
 // format (version 11) and composites that place them.
 //
 // A leaf is written with flat normals and triangles.  With a picture it uses
-// the regular texture method (texture coordinates per corner); without one
-// it is untextured and its records carry positions only.  Faces are expected
-// to wind counter-clockwise seen from the side that shows.
+// the regular texture method (texture coordinates per corner) or, given the
+// planes of a projection, the automatic one; untextured or projected, its
+// records carry positions only.  Faces are expected to wind counter-clockwise
+// seen from the side that shows.
 #ifndef TREVALDER_TOOLS_SCENE_WRITER_H
 #define TREVALDER_TOOLS_SCENE_WRITER_H
 
@@ -43,6 +44,10 @@ struct LeafOptions
     // The picture clamped at its edges rather than repeated, so that faces
     // meeting edge to edge (the sky box's) show no seam.
     bool clampEdges = false;
+    // Eight coefficients, the s plane and then the t plane: the automatic
+    // texture method, which projects the picture onto the mesh in its own
+    // coordinates.  Empty for the regular method.
+    std::vector<float> planes;
     // A solid mesh counts for collision and for the measures of its node.
     bool solid = true;
     // An invisible mesh is never drawn (it still has a size).

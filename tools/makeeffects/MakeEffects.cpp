@@ -14,6 +14,7 @@
 // opacity, as the game's texture cache reads them.
 #include "TitleLetters.h"
 #include "common/BmpWriter.h"
+#include "foundation/File.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,8 +141,9 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string folder = argv[1];
+    File::SetRoot(folder, "/");
     bool ok = WritePair(folder, "spark", 32, Spark) && WritePair(folder, "spark3", 32, RingSpark) &&
               WritePair(folder, "fire32", 32, Flame) && WritePair(folder, "melonbit", 16, MelonBit) &&
-              WriteTitlePicture(folder) && WriteTitleLeaf(folder + "/vorn_title.leaf", "VORN", "vorn_title.bmp");
+              WriteTitlePicture(folder) && WriteTitleLeaf("vorn_title.leaf", "VORN", "vorn_title.bmp");
     return ok ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 #include "TitleLetters.h"
 
-#include <cstdio>
-#include <fstream>
+#include "common/SceneWriter.h"
+
 #include <map>
 #include <set>
 #include <vector>
@@ -22,11 +22,6 @@ const std::map<char, std::vector<std::string>> LETTERS = {
     {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
     {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
     {'N', {"#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"}},
-};
-
-struct Point
-{
-    float x, y, z;
 };
 
 class Grid
@@ -73,17 +68,16 @@ private:
 };
 } // namespace
 
-bool WriteTitleLeaf(const std::string& path, const std::string& word, const std::string& picture)
+bool WriteTitleLeaf(const std::string& name, const std::string& word, const std::string& picture)
 {
     Grid grid(word);
     const float halfWidth = grid.Width() * CELL / 2;
     const float halfHeight = ROWS * CELL / 2;
 
-    // Each face as two triangles, corners counter-clockwise seen from outside.
-    std::vector<Point> corners;
-    auto quad = [&corners](Point a, Point b, Point c, Point d) {
-        corners.insert(corners.end(), {a, b, c, a, c, d});
-    };
+    // Each face as two triangles, corners counter-clockwise seen from outside;
+    // the texture method projects the picture, so no coordinates are given.
+    Mesh mesh;
+    auto quad = [&mesh](Point a, Point b, Point c, Point d) { AddQuad(&mesh, a, b, c, d, 0, 0); };
     grid.ForEach([&](int column, int row) {
         float x0 = column * CELL - halfWidth;
         float x1 = x0 + CELL;
@@ -112,33 +106,11 @@ bool WriteTitleLeaf(const std::string& path, const std::string& word, const std:
         }
     });
 
-    std::ofstream out(path);
-    out << "// vorn_title.leaf\n"
-        << "// The title word in block letters, made by makeeffects.\n"
-        << "// File version follows on next line.\n8\n"
-        << "// Texture method: automatic, the picture running across the word\n2\n"
-        << picture << "\n0\n";
+    LeafOptions options;
+    options.picture = picture;
     // s from 0 at the left end of the word to 1 at the right; t along the height.
-    out << 1.0f / (2 * halfWidth) << "\n0\n0\n0.5\n";
-    out << "0\n0\n" << -1.0f / (2 * halfHeight) << "\n0.5\n";
-    out << "// Normals: perpendicular\n2\n";
-    out << "// Triangles\n" << corners.size() / 3 << "\n";
-    for (std::size_t i = 0; i < corners.size(); i += 3)
-    {
-        out << "3\n";
-        for (std::size_t j = i; j < i + 3; ++j)
-        {
-            out << corners[j].x << "\n" << corners[j].y << "\n" << corners[j].z << "\n";
-        }
-    }
-    out << "// Solid\n1\n";
-    out.close();
-    if (!out)
-    {
-        std::fprintf(stderr, "makeeffects: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+    options.planes = {1.0f / (2 * halfWidth), 0, 0, 0.5f, 0, 0, -1.0f / (2 * halfHeight), 0.5f};
+    return WriteLeaf(name, mesh, options);
 }
 
 } // namespace Trevalder

@@ -13,9 +13,10 @@
 namespace Trevalder
 {
 
-// Writes the leaf file for the word (letters V, O, R, N are known) with the
-// named picture; false when the file cannot be written.
-bool WriteTitleLeaf(const std::string& path, const std::string& word, const std::string& picture);
+// Writes the leaf file name under the data root (File::s_root) for the word
+// (letters V, O, R, N are known) with the named picture; false when the file
+// cannot be written.
+bool WriteTitleLeaf(const std::string& name, const std::string& word, const std::string& picture);
 
 } // namespace Trevalder
 
