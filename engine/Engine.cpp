@@ -10,6 +10,7 @@
 #include "foundation/ClientSocket.h"
 #include "foundation/ConfigFile.h"
 #include "foundation/Mutex.h"
+#include "foundation/StringUtils.h"
 #include "game/PowerUpRecipients.h"
 #include "scene/DayNightSky.h"
 #include "scene/Earthquake.h"
@@ -29,7 +30,6 @@
 #include <GL/glu.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace Trevalder
 {
@@ -102,7 +102,7 @@ std::string Engine::GetConfigValue(const std::string& key) const
 
 float Engine::GetConfigFloat(const std::string& key) const
 {
-    return (float)std::atof(GetConfigValue(key).c_str());
+    return StringToFloat(GetConfigValue(key));
 }
 
 void Engine::SetConfigValue(const char* key, const char* value)

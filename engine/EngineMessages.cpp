@@ -6,14 +6,13 @@
 #include "foundation/ClientSocket.h"
 #include "foundation/Mutex.h"
 #include "foundation/ReportError.h"
+#include "foundation/StringUtils.h"
 #include "world/GameObject.h"
 #include "world/Level.h"
 #include "world/MessageQueue.h"
 #include "world/MessageSerializer.h"
 #include "world/Player.h"
 #include "world/SpecialRecipient.h"
-
-#include <cstdlib>
 
 namespace Trevalder
 {
@@ -152,7 +151,7 @@ bool Engine::NetworkInit()
     m_pClientSocket = new ClientSocket;
     m_pMessageSerializer = new MessageSerializer(m_pClientSocket.GetPtr());
     bool connected = m_pClientSocket->Connect(GetConfigValue("servername"),
-                                              std::atoi(GetConfigValue("serverport").c_str()));
+                                              StringToInt(GetConfigValue("serverport")));
     if (connected)
     {
         m_pReceiveThread = new ClientReceiveThread;

@@ -3,8 +3,6 @@
 #include "foundation/ReportError.h"
 #include "foundation/StringUtils.h"
 
-#include <cstdlib>
-
 namespace Trevalder
 {
 
@@ -77,7 +75,7 @@ std::string GameState::Get(const std::string& key) const
 
 float GameState::GetFloat(const std::string& key) const
 {
-    return (float)std::atof(Get(key).c_str());
+    return StringToFloat(Get(key));
 }
 
 void GameState::Init()

@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "foundation/ReportError.h"
+#include "foundation/StringUtils.h"
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 
 namespace Trevalder
 {
@@ -37,7 +37,7 @@ char toChar(const std::string& s)
     {
         return LowerKey(s[0]);
     }
-    return (char)(signed char)std::atoi(s.c_str());
+    return (char)(signed char)StringToInt(s);
 }
 
 bool Keymap::Load(const std::string& name)
@@ -101,7 +101,7 @@ bool Keymap::SetKey(char key, FunctionName f)
     {
         return false;
     }
-    char old = (char)(signed char)std::atoi(m_entries.GetValue(toStr(f)).c_str());
+    char old = (char)(signed char)StringToInt(m_entries.GetValue(toStr(f)));
     m_entries.Set(toStr(f), toStr((signed char)c));
     m_bindings.erase(old);
     m_bindings[c] = f;

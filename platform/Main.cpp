@@ -8,6 +8,7 @@
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFileMem.h"
 #include "foundation/SocketService.h"
+#include "foundation/StringUtils.h"
 #include "platform/MacJoystick.h"
 #include "platform/Root.h"
 #include "platform/Shell.h"
@@ -21,7 +22,6 @@
 
 #include <GL/freeglut.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -35,7 +35,7 @@ const char* const GAME_TITLE = "Vorn 1.1";
 // Windows narrower or lower than 64 pixels are widened to 64.
 int WindowSize(const std::string& value)
 {
-    int size = std::atoi(value.c_str());
+    int size = StringToInt(value);
     return size <= 63 ? 64 : size;
 }
 } // namespace
@@ -119,7 +119,7 @@ int main(int argc, char** argv)
     {
         if (joystick.Connect(0))
         {
-            joystick.SetSensitivity(std::atoi(engine->GetConfigValue("joystick_sensitive").c_str()));
+            joystick.SetSensitivity(StringToInt(engine->GetConfigValue("joystick_sensitive")));
         }
         else
         {
