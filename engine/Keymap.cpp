@@ -5,7 +5,6 @@
 #include "foundation/StringUtils.h"
 
 #include <cctype>
-#include <cstdio>
 
 namespace Trevalder
 {
@@ -22,9 +21,7 @@ char LowerKey(char key)
 
 std::string toStr(int n)
 {
-    char buf[32];
-    std::snprintf(buf, sizeof(buf), "%d", n);
-    return buf;
+    return ToString(n);
 }
 
 char toChar(const std::string& s)
