@@ -12,7 +12,7 @@ namespace Geom2d
 
 bool Point2d::operator==(const Point2d& rhs) const
 {
-    return std::fabs(x - rhs.x) < POINT_TOLERANCE && std::fabs(y - rhs.y) < POINT_TOLERANCE;
+    return IsNear(x, rhs.x) && IsNear(y, rhs.y);
 }
 
 bool Line2d::operator==(const Line2d& rhs) const

@@ -23,11 +23,6 @@ float WrapTurns(float degrees)
     return degrees - 360.0f * turns;
 }
 
-bool Near(float a, float b)
-{
-    return std::fabs(a - b) < POINT_TOLERANCE;
-}
-
 } // namespace
 
 bool Orientation::Load(File* pFile)
@@ -108,8 +103,8 @@ Orientation& Orientation::operator-=(const Orientation& rhs)
 
 bool Orientation::operator==(const Orientation& rhs) const
 {
-    return Near(x, rhs.x) && Near(y, rhs.y) && Near(z, rhs.z) && Near(xRot, rhs.xRot) &&
-           Near(yRot, rhs.yRot) && Near(zRot, rhs.zRot);
+    return IsNear(x, rhs.x) && IsNear(y, rhs.y) && IsNear(z, rhs.z) && IsNear(xRot, rhs.xRot) &&
+           IsNear(yRot, rhs.yRot) && IsNear(zRot, rhs.zRot);
 }
 
 bool Orientation::operator<(const Orientation& rhs) const

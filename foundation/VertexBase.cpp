@@ -8,30 +8,22 @@
 namespace Trevalder
 {
 
-namespace
-{
-bool Near(float a, float b)
-{
-    return std::fabs(a - b) < POINT_TOLERANCE;
-}
-} // namespace
-
 bool VertexBase::operator==(const VertexBase& rhs) const
 {
-    return Near(x, rhs.x) && Near(y, rhs.y) && Near(z, rhs.z);
+    return IsNear(x, rhs.x) && IsNear(y, rhs.y) && IsNear(z, rhs.z);
 }
 
 bool VertexBase::operator<(const VertexBase& rhs) const
 {
-    if (!Near(x, rhs.x))
+    if (!IsNear(x, rhs.x))
     {
         return x < rhs.x;
     }
-    if (!Near(y, rhs.y))
+    if (!IsNear(y, rhs.y))
     {
         return y < rhs.y;
     }
-    if (Near(z, rhs.z))
+    if (IsNear(z, rhs.z))
     {
         return false;
     }

@@ -7,12 +7,20 @@
 #ifndef TREVALDER_VERTEX_BASE_H
 #define TREVALDER_VERTEX_BASE_H
 
+#include <cmath>
 #include <iosfwd>
 
 namespace Trevalder
 {
 
 const float POINT_TOLERANCE = 5e-05f;
+
+// True when a and b differ by less than POINT_TOLERANCE: the one tolerant
+// comparison of coordinates, shared by points, orientations and 2-D points.
+inline bool IsNear(float a, float b)
+{
+    return std::fabs(a - b) < POINT_TOLERANCE;
+}
 
 class VertexBase
 {
