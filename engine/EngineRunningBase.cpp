@@ -18,8 +18,20 @@
 namespace Trevalder
 {
 
-// The walks below go over a copy of the room's objects, so that an object
-// may change the room's map while it is updated or drawn.
+namespace
+{
+// A copy of the current room's objects, none without a level: the walks
+// below go over a copy, so that an object may change the room's map while
+// it is updated or drawn.
+Engine::GameObjectMap RoomObjects(Level* pLevel)
+{
+    if (!pLevel)
+    {
+        return Engine::GameObjectMap();
+    }
+    return Engine::Instance()->GetGameObjects(pLevel->GetId(), pLevel->GetRoomId());
+}
+} // namespace
 
 bool EngineRunningBase::Initialise()
 {
@@ -46,14 +58,9 @@ void EngineRunningBase::Update()
 
 void EngineRunningBase::UpdateGameObjects()
 {
-    if (!m_pLevel)
+    for (const auto& entry : RoomObjects(m_pLevel))
     {
-        return;
-    }
-    Engine::GameObjectMap objects = GetEngine()->GetGameObjects(m_pLevel->GetId(), m_pLevel->GetRoomId());
-    for (Engine::GameObjectMap::iterator it = objects.begin(); it != objects.end(); ++it)
-    {
-        GameObject* pObject = it->second.GetPtr();
+        GameObject* pObject = entry.second.GetPtr();
         if (!pObject->IsVisible() || pObject->GetState() != OUT_OF_PLAY)
         {
             pObject->Update();
@@ -69,10 +76,9 @@ void EngineRunningBase::PlayerCollisionTest()
     }
     Player* pPlayer = GetPlayer();
     pPlayer->SetActivePlatform(0);
-    Engine::GameObjectMap objects = GetEngine()->GetGameObjects(m_pLevel->GetId(), m_pLevel->GetRoomId());
-    for (Engine::GameObjectMap::iterator it = objects.begin(); it != objects.end(); ++it)
+    for (const auto& entry : RoomObjects(m_pLevel))
     {
-        GameObject* pObject = it->second.GetPtr();
+        GameObject* pObject = entry.second.GetPtr();
         if (pObject->GetState() == OUT_OF_PLAY || !pObject->HasLocation())
         {
             continue;
@@ -133,14 +139,9 @@ void EngineRunningBase::DrawPlayer()
 
 void EngineRunningBase::DrawGameObjects(bool translucent)
 {
-    if (!m_pLevel)
+    for (const auto& entry : RoomObjects(m_pLevel))
     {
-        return;
-    }
-    Engine::GameObjectMap objects = GetEngine()->GetGameObjects(m_pLevel->GetId(), m_pLevel->GetRoomId());
-    for (Engine::GameObjectMap::iterator it = objects.begin(); it != objects.end(); ++it)
-    {
-        GameObject* pObject = it->second.GetPtr();
+        GameObject* pObject = entry.second.GetPtr();
         if (!pObject->IsVisible() || pObject->IsTranslucent() != translucent ||
             pObject->GetState() == OUT_OF_PLAY)
         {
@@ -155,14 +156,9 @@ void EngineRunningBase::DrawGameObjects(bool translucent)
 
 void EngineRunningBase::DrawGameObjectShadows()
 {
-    if (!m_pLevel)
+    for (const auto& entry : RoomObjects(m_pLevel))
     {
-        return;
-    }
-    Engine::GameObjectMap objects = GetEngine()->GetGameObjects(m_pLevel->GetId(), m_pLevel->GetRoomId());
-    for (Engine::GameObjectMap::iterator it = objects.begin(); it != objects.end(); ++it)
-    {
-        GameObject* pObject = it->second.GetPtr();
+        GameObject* pObject = entry.second.GetPtr();
         if (pObject->IsVisible() && pObject->GetState() != OUT_OF_PLAY)
         {
             static_cast<VisibleGameObject*>(pObject)->DrawShadow();
