@@ -13,7 +13,7 @@
 // Explosion file (versioned text data file, e.g. "melonexplode.txt"):
 //   version
 //   particle solid         scene file name
-//   count                  number of particles, at most MAX_PARTICLES
+//   count                  number of particles, 0 to MAX_PARTICLES
 //   maximum velocity       read, not used
 //   maximum time           read, not used
 //
@@ -24,6 +24,7 @@
 
 #include "foundation/SharedPtr.h"
 #include "foundation/VertexBase.h"
+#include "scene/ParticleCount.h"
 #include "world/Body.h"
 
 #include <string>
@@ -83,9 +84,8 @@ private:
 class ExplosionEffect : public Effect
 {
 public:
-    // The most particles an explosion file may ask for; a larger count is
-    // bad data rather than an effect.
-    static const int MAX_PARTICLES = 10000;
+    // The most particles an explosion file may ask for.
+    static const int MAX_PARTICLES = MAX_PARTICLE_COUNT;
 
     ExplosionEffect();
     ~ExplosionEffect() override;

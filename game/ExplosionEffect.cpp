@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/File.h"
+#include "scene/ParticleCount.h"
 #include "scene/SolidComponent.h"
 #include "scene/TextColourizer.h"
 
@@ -114,14 +115,8 @@ bool ExplosionEffect::Load(const std::string& fileName)
         return false;
     }
     int count = 0;
-    if (!file.GetInteger(&count))
+    if (!LoadParticleCount(&file, &count))
     {
-        file.ReportError("Expected number of particles.");
-        return false;
-    }
-    if (count > MAX_PARTICLES)
-    {
-        file.ReportError("Bad number of particles.");
         return false;
     }
     float maxSpeed = 0;

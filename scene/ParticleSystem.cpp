@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/File.h"
+#include "scene/ParticleCount.h"
 #include "world/Function.h"
 #include "world/FunctionFactory.h"
 
@@ -65,14 +66,8 @@ bool ParticleSystem::Load(const std::string& fileName)
         return false;
     }
     int count = 0;
-    if (!file.GetInteger(&count))
+    if (!LoadParticleCount(&file, &count))
     {
-        file.ReportError("Expected number of particles.");
-        return false;
-    }
-    if (count > MAX_PARTICLES)
-    {
-        file.ReportError("Bad number of particles.");
         return false;
     }
     std::string particleName;

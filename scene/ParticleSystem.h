@@ -7,7 +7,7 @@
 //
 // Particle file (versioned text data file):
 //   version
-//   count              number of particles, at most MAX_PARTICLES
+//   count              number of particles, 0 to MAX_PARTICLES
 //   particle           scene file name, loaded once per particle
 //   function name      a motion-function type
 //   function data      as the function reads it
@@ -17,6 +17,7 @@
 #ifndef TREVALDER_PARTICLE_SYSTEM_H
 #define TREVALDER_PARTICLE_SYSTEM_H
 
+#include "scene/ParticleCount.h"
 #include "scene/SolidComponent.h"
 
 #include <vector>
@@ -29,9 +30,8 @@ class Function;
 class ParticleSystem : public SolidComponent
 {
 public:
-    // The most particles a particle file may ask for; a larger count is bad
-    // data (each particle is a node of its own).
-    static const int MAX_PARTICLES = 10000;
+    // The most particles a particle file may ask for.
+    static const int MAX_PARTICLES = MAX_PARTICLE_COUNT;
 
     ParticleSystem();
     ~ParticleSystem() override;

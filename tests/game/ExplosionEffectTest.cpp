@@ -184,6 +184,7 @@ TEST_F(ExplosionEffectTest, LoadsItsFileAndReportsTheFirstBadValue)
         {"missing.leaf\n", "Failed to load Solid for explosion."},
         {"bit.spark\n", "Expected number of particles."},
         {"bit.spark\n2000000000\n0.5\n6\n", "Bad number of particles."},
+        {"bit.spark\n-1\n0.5\n6\n", "Bad number of particles."},
         {"bit.spark\n4\n", "Expected max particle velocity."},
         {"bit.spark\n4\n0.5\n", "Expected max particle time."},
     };

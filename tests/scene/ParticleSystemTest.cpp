@@ -107,6 +107,7 @@ TEST_F(ParticleSystemTest, FilesReportTheFirstBadValue)
         {"", "Expected number of particles."},
         {"2\n", "Expected particle (composite) filename."},
         {"2000000000\nbit.probe\n" + X_IS_TIME, "Bad number of particles."},
+        {"-1\nbit.probe\n" + X_IS_TIME, "Bad number of particles."},
         {"2\nmissing.leaf\n", "Failed to load particle."},
         {"2\nbit.probe\n", "Expected particle system function name."},
         {"2\nbit.probe\nwobble\n", "Bad particle function name."},
