@@ -5,7 +5,6 @@
 
 #include <GL/gl.h>
 #include <algorithm>
-#include <string>
 
 namespace Trevalder
 {
@@ -31,8 +30,22 @@ void LeafRenderOpenGL::Clear(LeafData* pMesh)
 
 int LeafRenderOglSorted::DisplayListItem::s_id = 0;
 
+namespace
+{
+bool IsTranslucent(Texture* pTexture)
+{
+    return pTexture && pTexture->GetBitsPerPixel() == 32;
+}
+
+std::string Key(Texture* pTexture)
+{
+    return pTexture ? pTexture->GetFileName() + pTexture->GetAlphaFileName() : std::string();
+}
+} // namespace
+
 LeafRenderOglSorted::DisplayListItem::DisplayListItem(LeafData* pMesh, const Matrix& matrix)
-    : m_pMesh(pMesh), m_matrix(matrix), m_id(s_id++)
+    : m_pMesh(pMesh), m_matrix(matrix), m_id(s_id++), m_translucent(IsTranslucent(pMesh->GetTexture())),
+      m_key(Key(pMesh->GetTexture()))
 {
 }
 
@@ -53,34 +66,15 @@ void LeafRenderOglSorted::Draw(LeafData* pMesh)
     m_items.push_back(DisplayListItem(pMesh, modelView));
 }
 
-namespace
-{
-bool IsTranslucent(Texture* pTexture)
-{
-    return pTexture && pTexture->GetBitsPerPixel() == 32;
-}
-
-std::string Key(Texture* pTexture)
-{
-    return pTexture ? pTexture->GetFileName() + pTexture->GetAlphaFileName() : std::string();
-}
-} // namespace
-
 bool LeafRenderOglSorted::Before(const DisplayListItem& a, const DisplayListItem& b)
 {
-    Texture* pA = a.m_pMesh->GetTexture();
-    Texture* pB = b.m_pMesh->GetTexture();
-    bool translucentA = IsTranslucent(pA);
-    bool translucentB = IsTranslucent(pB);
-    if (translucentA != translucentB)
+    if (a.m_translucent != b.m_translucent)
     {
-        return translucentB;
+        return b.m_translucent;
     }
-    std::string keyA = Key(pA);
-    std::string keyB = Key(pB);
-    if (keyA != keyB)
+    if (a.m_key != b.m_key)
     {
-        return keyA < keyB;
+        return a.m_key < b.m_key;
     }
     return a.m_id < b.m_id;
 }

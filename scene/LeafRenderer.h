@@ -19,6 +19,7 @@
 
 #include "foundation/Matrix.h"
 
+#include <string>
 #include <vector>
 
 namespace Trevalder
@@ -54,11 +55,17 @@ class LeafRenderOglSorted : public LeafRenderer
 public:
     struct DisplayListItem
     {
+        // Takes the mesh's texture as it is now: its translucency and key
+        // are worked out once here rather than in every comparison of the
+        // sort.
         DisplayListItem(LeafData* pMesh, const Matrix& matrix);
 
         LeafData* m_pMesh;
         Matrix m_matrix;
         int m_id;
+        bool m_translucent;
+        // The texture's file name followed by its alpha file name.
+        std::string m_key;
 
         // Arrival counter; never reset.
         static int s_id;
