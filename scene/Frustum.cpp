@@ -1,8 +1,8 @@
 #include "scene/Frustum.h"
 
+#include "foundation/Matrix.h"
 #include "scene/BoundingSphere.h"
 
-#include <GL/gl.h>
 #include <cmath>
 
 namespace Trevalder
@@ -53,24 +53,13 @@ bool Frustum::Contains(const BoundingSphere& sphere) const
 
 void ExtractFrustum()
 {
-    float proj[16];
-    float modl[16];
-    float clip[16];
-    glGetFloatv(GL_PROJECTION_MATRIX, proj);
-    glGetFloatv(GL_MODELVIEW_MATRIX, modl);
-    for (int c = 0; c < 4; ++c)
-    {
-        for (int r = 0; r < 4; ++r)
-        {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k)
-            {
-                sum += proj[4 * k + r] * modl[4 * c + k];
-            }
-            clip[4 * c + r] = sum;
-        }
-    }
-    // Row r of the clip matrix is (clip[r], clip[4 + r], clip[8 + r], clip[12 + r]).
+    Matrix modelView;
+    Matrix projection;
+    modelView.ModelView();
+    projection.Projection();
+    // Projection after model-view, in OpenGL's column order: row r of the
+    // clip matrix is (clip[r], clip[4 + r], clip[8 + r], clip[12 + r]).
+    const Matrix clip = modelView * projection;
     auto row = [&](int r, int i) { return clip[4 * i + r]; };
     for (int side = 0; side < 6; ++side)
     {
