@@ -6,7 +6,6 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace Trevalder
 {
@@ -15,11 +14,6 @@ namespace
 {
 
 const double SKY_PI = 3.14159265359; // pi as every conversion of the game takes it
-
-float ConfigNumber(Engine* pEngine, const char* key)
-{
-    return static_cast<float>(std::atof(pEngine->GetConfigValue(key).c_str()));
-}
 
 SharedPtr<SolidComponent> LoadNamed(Engine* pEngine, const char* key)
 {
@@ -67,15 +61,15 @@ bool DayNightSky::Init()
     {
         return false;
     }
-    m_rate = ConfigNumber(pEngine, "game_hours_per_sec");
-    m_dawnBegin = ConfigNumber(pEngine, "dawn_begin");
-    m_dawnEnd = ConfigNumber(pEngine, "dawn_end");
-    m_duskBegin = ConfigNumber(pEngine, "dusk_begin");
-    m_duskEnd = ConfigNumber(pEngine, "dusk_end");
-    m_sparkleBegin = ConfigNumber(pEngine, "sparkle_begin");
-    m_sparkleEnd = ConfigNumber(pEngine, "sparkle_end");
-    m_dayLevel = ConfigNumber(pEngine, "day_lightlevel");
-    m_nightLevel = ConfigNumber(pEngine, "night_lightlevel");
+    m_rate = pEngine->GetConfigFloat("game_hours_per_sec");
+    m_dawnBegin = pEngine->GetConfigFloat("dawn_begin");
+    m_dawnEnd = pEngine->GetConfigFloat("dawn_end");
+    m_duskBegin = pEngine->GetConfigFloat("dusk_begin");
+    m_duskEnd = pEngine->GetConfigFloat("dusk_end");
+    m_sparkleBegin = pEngine->GetConfigFloat("sparkle_begin");
+    m_sparkleEnd = pEngine->GetConfigFloat("sparkle_end");
+    m_dayLevel = pEngine->GetConfigFloat("day_lightlevel");
+    m_nightLevel = pEngine->GetConfigFloat("night_lightlevel");
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include <GL/gl.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace Trevalder
@@ -40,7 +39,7 @@ bool Number3d::Init()
             return false;
         }
     }
-    s_digitWidth = static_cast<float>(std::atof(pEngine->GetConfigValue("num_width").c_str()));
+    s_digitWidth = pEngine->GetConfigFloat("num_width");
     return true;
 }
 
