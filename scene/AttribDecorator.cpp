@@ -9,13 +9,7 @@ SharedPtr<SolidComponent> AttribDecorator::Clone() const
 {
     AttribDecorator* pCopy = new AttribDecorator;
     SharedPtr<SolidComponent> result(pCopy);
-    pCopy->m_orientation = m_orientation;
-    pCopy->m_boundingSphere = m_boundingSphere;
-    for (int i = 0; i < GetNumChildren(); ++i)
-    {
-        SharedPtr<SolidComponent> child = GetChild(i);
-        pCopy->AddComponent(child ? child->Clone() : child);
-    }
+    CloneInto(pCopy);
     if (m_pAttrib)
     {
         pCopy->m_pAttrib = m_pAttrib->Clone();

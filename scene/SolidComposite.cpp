@@ -14,13 +14,19 @@ namespace Trevalder
 SharedPtr<SolidComponent> SolidComposite::Clone() const
 {
     SolidComposite* pCopy = new SolidComposite;
+    SharedPtr<SolidComponent> result(pCopy);
+    CloneInto(pCopy);
+    return result;
+}
+
+void SolidComposite::CloneInto(SolidComposite* pCopy) const
+{
     pCopy->m_orientation = m_orientation;
     pCopy->m_boundingSphere = m_boundingSphere;
     for (const SharedPtr<SolidComponent>& child : m_children)
     {
         pCopy->m_children.push_back(child ? child->Clone() : child);
     }
-    return SharedPtr<SolidComponent>(pCopy);
 }
 
 Matrix SolidComposite::ChildMatrix(const Matrix& m, const SolidComponent& child)

@@ -53,6 +53,11 @@ public:
     // The caller passes 0 <= i < GetNumChildren().
     SharedPtr<SolidComponent> GetChild(int i) const { return m_children[i]; }
 
+protected:
+    // Gives the copy this node's placement and sphere and a clone of every
+    // child; a derived Clone adds its own members.
+    void CloneInto(SolidComposite* pCopy) const;
+
 private:
     // m with the child's orientation applied: the child's frame to world.
     static Matrix ChildMatrix(const Matrix& m, const SolidComponent& child);
