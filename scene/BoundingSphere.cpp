@@ -31,12 +31,8 @@ bool BoundingSphere::Load(File* pFile)
 
 bool BoundingSphere::Save(File* pFile) const
 {
-    pFile->WriteComment("// Sphere x, y, z, r");
-    pFile->WriteFloat(m_centre.x);
-    pFile->WriteFloat(m_centre.y);
-    pFile->WriteFloat(m_centre.z);
-    pFile->WriteFloat(m_radius);
-    return true;
+    return pFile->WriteComment("// Sphere x, y, z, r") && pFile->WriteFloat(m_centre.x) &&
+           pFile->WriteFloat(m_centre.y) && pFile->WriteFloat(m_centre.z) && pFile->WriteFloat(m_radius);
 }
 
 bool BoundingSphere::Intersects(const BoundingSphere& other) const

@@ -24,7 +24,8 @@ public:
     // "Failed to load bounding sphere centre" or "... radius" and returns
     // false on a missing value; the sphere changes only when all four were read.
     bool Load(File* pFile);
-    // Writes "// Sphere x, y, z, r" and the four values.
+    // Writes "// Sphere x, y, z, r" and the four values; false when a write
+    // fails.
     bool Save(File* pFile) const;
 
     const VertexBase& GetCentre() const { return m_centre; }

@@ -132,11 +132,17 @@ bool TexMethodAuto::Save(File* pFile)
     {
         return false;
     }
-    pFile->WriteComment("// Coeffs. for texture coord generation follow.");
+    if (!pFile->WriteComment("// Coeffs. for texture coord generation follow."))
+    {
+        return false;
+    }
     const float coefficients[] = {m_sA, m_sB, m_sC, m_sD, m_tA, m_tB, m_tC, m_tD};
     for (float coefficient : coefficients)
     {
-        pFile->WriteFloat(coefficient);
+        if (!pFile->WriteFloat(coefficient))
+        {
+            return false;
+        }
     }
     return true;
 }

@@ -88,16 +88,13 @@ bool TextureServer::Save(File* pFile, Texture* pTexture)
         return false;
     }
     const bool hasAlpha = !pTexture->GetAlphaFileName().empty();
-    pFile->WriteComment("// Texture file name");
-    pFile->Write(pTexture->GetFileName());
-    pFile->WriteComment("// Use alpha layer (1) or no alpha layer (0)");
-    pFile->WriteInteger(hasAlpha ? 1 : 0);
-    if (hasAlpha)
+    if (!pFile->WriteComment("// Texture file name") || !pFile->Write(pTexture->GetFileName()) ||
+        !pFile->WriteComment("// Use alpha layer (1) or no alpha layer (0)") || !pFile->WriteInteger(hasAlpha ? 1 : 0))
     {
-        pFile->WriteComment("// Alpha layer filename");
-        pFile->Write(pTexture->GetAlphaFileName());
+        return false;
     }
-    return true;
+    return !hasAlpha ||
+           (pFile->WriteComment("// Alpha layer filename") && pFile->Write(pTexture->GetAlphaFileName()));
 }
 
 bool TextureServer::LoadAlphaData(Texture* pTexture, const std::string& alphaFile)

@@ -33,7 +33,8 @@ public:
     Texture* Get(const std::string& imageFile, const std::string& alphaFile);
     // Reads a texture block and returns the texture it names.
     Texture* Get(File* pFile);
-    // Writes a texture block (the version 3 form) for the texture.
+    // Writes a texture block (the version 3 form) for the texture; false
+    // without a texture or when a write fails.
     bool Save(File* pFile, Texture* pTexture);
 
     bool LoadAlphaData(Texture* pTexture, const std::string& alphaFile);

@@ -110,6 +110,8 @@ TEST(BoundingSphere, RecordLoadsWholeOrNotAtAll)
         File out;
         ASSERT_TRUE(out.OpenWrite("saved.txt", 1));
         EXPECT_TRUE(BoundingSphere(VertexBase(5, 6, 7), 8).Save(&out));
+        File notOpen;
+        EXPECT_FALSE(BoundingSphere(VertexBase(5, 6, 7), 8).Save(&notOpen)); // nothing written
     }
     File in;
     ASSERT_TRUE(in.OpenRead("saved.txt"));

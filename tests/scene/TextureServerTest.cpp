@@ -150,6 +150,8 @@ TEST_F(TextureServerTest, SavesTheBlockItReads)
         EXPECT_TRUE(m_pServer->Save(&out, pPlain));
         EXPECT_TRUE(m_pServer->Save(&out, pAlpha));
         ASSERT_TRUE(out.Commit());
+        File notOpen;
+        EXPECT_FALSE(m_pServer->Save(&notOpen, pAlpha)); // nothing written
     }
     const std::string header = "// saved.txt\n// File version follows on next line.\n3\n\n";
     EXPECT_EQ(header +
