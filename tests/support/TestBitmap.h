@@ -1,6 +1,6 @@
-// Builds the bytes of small 24-bit BMP files for tests: a header of the
-// standard 54 bytes and padded rows, bottom row first, each pixel stored as
-// blue, green, red.
+// Builds the bytes of small 24-bit BMP files for tests, encoded by the
+// data-set tools' BMP writer: a header of the standard 54 bytes and padded
+// rows, bottom row first, each pixel stored as blue, green, red.
 #ifndef TREVALDER_TEST_BITMAP_H
 #define TREVALDER_TEST_BITMAP_H
 

@@ -22,7 +22,7 @@ void PutLe32(std::vector<unsigned char>* pOut, unsigned value)
 
 } // namespace
 
-bool WriteBmp24(const std::string& path, const RgbImage& image)
+std::vector<unsigned char> EncodeBmp24(const RgbImage& image)
 {
     const unsigned rowBytes = (static_cast<unsigned>(image.width) * 3 + 3) & ~3u;
     const unsigned dataSize = rowBytes * static_cast<unsigned>(image.height);
@@ -61,7 +61,12 @@ bool WriteBmp24(const std::string& path, const RgbImage& image)
         }
     }
 
-    return WriteBytes(path, out);
+    return out;
+}
+
+bool WriteBmp24(const std::string& path, const RgbImage& image)
+{
+    return WriteBytes(path, EncodeBmp24(image));
 }
 
 } // namespace Trevalder

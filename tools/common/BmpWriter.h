@@ -36,6 +36,9 @@ struct RgbImage
     std::vector<unsigned char> rgb; // top row first, R G B per pixel
 };
 
+// The bytes of the image's BMP file.
+std::vector<unsigned char> EncodeBmp24(const RgbImage& image);
+
 // Writes the image to path; false (with a line on standard error) when the
 // file cannot be written whole.
 bool WriteBmp24(const std::string& path, const RgbImage& image);
