@@ -2,22 +2,13 @@
 
 #include "foundation/Angle.h"
 #include "support/GlContext.h"
+#include "support/TestValues.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 using namespace Trevalder;
-
-namespace
-{
-Matrix Identity()
-{
-    Matrix m;
-    m.identity();
-    return m;
-}
-} // namespace
 
 TEST(Matrix, StartsZeroAndSettersOverwriteEverything)
 {
@@ -28,7 +19,7 @@ TEST(Matrix, StartsZeroAndSettersOverwriteEverything)
     }
     m.identity();
     m.translate(1, 2, 3);
-    Matrix expected = Identity();
+    Matrix expected = IdentityMatrix();
     expected[12] = 1;
     expected[13] = 2;
     expected[14] = 3;
@@ -61,7 +52,7 @@ TEST(Matrix, InverseNeedsADeterminantOfAtLeastHalfAThousandth)
 {
     Matrix nearlySingular;
     nearlySingular.Scale(0.0004f, 1, 1);
-    Matrix out = Identity();
+    Matrix out = IdentityMatrix();
     out[3] = 7;
     EXPECT_FALSE(nearlySingular.inverse(&out));
     EXPECT_EQ(7.0f, out[3]);
@@ -81,7 +72,7 @@ TEST(Matrix, InverseUndoesAGeneralTransform)
     Matrix m = s * r * t;
     Matrix inv;
     ASSERT_TRUE(m.inverse(&inv));
-    EXPECT_EQ(Identity(), m * inv);
+    EXPECT_EQ(IdentityMatrix(), m * inv);
     VertexBase p(0.25f, 4, -1);
     EXPECT_EQ(p, (p * m) * inv);
 

@@ -5,27 +5,13 @@
 #include "support/FileRoot.h"
 #include "support/GlContext.h"
 #include "support/ReportCapture.h"
+#include "support/TestValues.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace Trevalder;
-
-namespace
-{
-Orientation Make(float x, float y, float z, float xr, float yr, float zr)
-{
-    Orientation o;
-    o.x = x;
-    o.y = y;
-    o.z = z;
-    o.xRot = xr;
-    o.yRot = yr;
-    o.zRot = zr;
-    return o;
-}
-} // namespace
 
 TEST(Orientation, SettersRemoveWholeTurnsKeepingTheSign)
 {
@@ -37,12 +23,12 @@ TEST(Orientation, SettersRemoveWholeTurnsKeepingTheSign)
                           {720, 0},  {-90, -90},  {359, 359}};
     for (const Case& c : cases)
     {
-        Orientation o = Make(1, 2, 3, 4, 5, 6);
+        Orientation o = MakeOrientation(1, 2, 3, 4, 5, 6);
         o.SetYRot(c.in);
         EXPECT_FLOAT_EQ(c.out, o.yRot) << c.in;
         EXPECT_GT(o.yRot, -360.0f);
         EXPECT_LT(o.yRot, 360.0f);
-        EXPECT_EQ(Make(1, 2, 3, 4, o.yRot, 6), o);
+        EXPECT_EQ(MakeOrientation(1, 2, 3, 4, o.yRot, 6), o);
     }
     Orientation o;
     o.SetXRot(-725);
@@ -53,17 +39,17 @@ TEST(Orientation, SettersRemoveWholeTurnsKeepingTheSign)
 
 TEST(Orientation, InterpolateGoesStraightAndWraps)
 {
-    Orientation a = Make(0, 0, 0, 0, 350, 400);
-    Orientation b = Make(2, 4, -2, 90, 10, 0);
-    EXPECT_EQ(Make(0, 0, 0, 0, 350, 40), Interpolate(a, b, 0));
+    Orientation a = MakeOrientation(0, 0, 0, 0, 350, 400);
+    Orientation b = MakeOrientation(2, 4, -2, 90, 10, 0);
+    EXPECT_EQ(MakeOrientation(0, 0, 0, 0, 350, 40), Interpolate(a, b, 0));
     EXPECT_EQ(b, Interpolate(a, b, 1));
-    EXPECT_EQ(Make(1, 2, -1, 45, 180, 200), Interpolate(a, b, 0.5f));
+    EXPECT_EQ(MakeOrientation(1, 2, -1, 45, 180, 200), Interpolate(a, b, 0.5f));
 }
 
 TEST(Orientation, EqualityIsTolerantButOrderIsExact)
 {
-    Orientation a = Make(1, 2, 3, 4, 5, 6);
-    Orientation b = Make(1.00001f, 2.00001f, 3.00001f, 4.00001f, 5.00001f, 6.00001f);
+    Orientation a = MakeOrientation(1, 2, 3, 4, 5, 6);
+    Orientation b = MakeOrientation(1.00001f, 2.00001f, 3.00001f, 4.00001f, 5.00001f, 6.00001f);
     EXPECT_TRUE(a == b);
     EXPECT_FALSE(a != b);
     EXPECT_TRUE(a < b);
@@ -71,22 +57,22 @@ TEST(Orientation, EqualityIsTolerantButOrderIsExact)
     EXPECT_FALSE(a < a);
 
     // Later members only decide a tie.
-    EXPECT_TRUE(Make(0, 9, 9, 9, 9, 9) < Make(1, 0, 0, 0, 0, 0));
-    EXPECT_TRUE(Make(1, 2, 3, 4, 5, 6) < Make(1, 2, 3, 4, 5, 7));
-    EXPECT_FALSE(Make(1, 2, 3, 4, 5, 6) == Make(1, 2, 3, 4, 5, 6.0001f));
+    EXPECT_TRUE(MakeOrientation(0, 9, 9, 9, 9, 9) < MakeOrientation(1, 0, 0, 0, 0, 0));
+    EXPECT_TRUE(MakeOrientation(1, 2, 3, 4, 5, 6) < MakeOrientation(1, 2, 3, 4, 5, 7));
+    EXPECT_FALSE(MakeOrientation(1, 2, 3, 4, 5, 6) == MakeOrientation(1, 2, 3, 4, 5, 6.0001f));
 }
 
 TEST(Orientation, ArithmeticAndSnapping)
 {
-    Orientation a = Make(1, 2, 3, 300, 300, 300);
+    Orientation a = MakeOrientation(1, 2, 3, 300, 300, 300);
     Orientation sum = a + a;
-    EXPECT_EQ(Make(2, 4, 6, 600, 600, 600), sum); // no wrapping
+    EXPECT_EQ(MakeOrientation(2, 4, 6, 600, 600, 600), sum); // no wrapping
     EXPECT_EQ(Orientation(), sum - a - a);
     EXPECT_EQ(VertexBase(1, 2, 3), a.GetVertex());
 
-    Orientation s = Make(0.5f, 2.4f, -0.5f, 44, 46, -135);
+    Orientation s = MakeOrientation(0.5f, 2.4f, -0.5f, 44, 46, -135);
     s.SnapTo(1, 90);
-    EXPECT_EQ(Make(1, 2, -1, 0, 90, -180), s);
+    EXPECT_EQ(MakeOrientation(1, 2, -1, 0, 90, -180), s);
 }
 
 // TransformMatrix builds the same transform that Draw applies to the GL
@@ -95,8 +81,8 @@ TEST(Orientation, TransformMatrixMatchesDrawOnTheGlMatrix)
 {
     REQUIRE_GL();
     const Orientation cases[] = {
-        Make(0, 0, 0, 0, 0, 0),   Make(1, 2, 3, 0, 90, 0),     Make(-4, 0.5f, 2, 30, 0, 0),
-        Make(0, 0, 0, 0, 0, 45),  Make(1, -1, 7, 10, 200, -75), Make(0.25f, 3, -2, -90, 45, 390),
+        MakeOrientation(0, 0, 0, 0, 0, 0),   MakeOrientation(1, 2, 3, 0, 90, 0),     MakeOrientation(-4, 0.5f, 2, 30, 0, 0),
+        MakeOrientation(0, 0, 0, 0, 0, 45),  MakeOrientation(1, -1, 7, 10, 200, -75), MakeOrientation(0.25f, 3, -2, -90, 45, 390),
     };
     Matrix start;
     start.rotatex(0.3f);
@@ -125,14 +111,14 @@ TEST(Orientation, TransformMatrixMatchesDrawOnTheGlMatrix)
     // A point is turned first, then moved: +x turned 90 about y is -z.
     Matrix m;
     m.identity();
-    Make(1, 2, 3, 0, 90, 0).TransformMatrix(&m);
+    MakeOrientation(1, 2, 3, 0, 90, 0).TransformMatrix(&m);
     EXPECT_EQ(VertexBase(1, 2, 2), VertexBase(1, 0, 0) * m);
 }
 
 TEST(Orientation, DrawReverseRotatesThenTranslates)
 {
     REQUIRE_GL();
-    Make(1, 2, 3, 0, 90, 0).DrawReverse();
+    MakeOrientation(1, 2, 3, 0, 90, 0).DrawReverse();
     Matrix gl;
     gl.ModelView();
     // Turned by -90 about y: the translation (1, 2, 3) ends at (-3, 2, 1).
@@ -154,7 +140,7 @@ TEST_F(OrientationRecord, LoadsSixValuesAsTheyStand)
     ASSERT_TRUE(in.OpenRead("o.txt"));
     Orientation o;
     ASSERT_TRUE(o.Load(&in));
-    EXPECT_EQ(Make(1, -2, 3.5f, 0, 450, -720), o);
+    EXPECT_EQ(MakeOrientation(1, -2, 3.5f, 0, 450, -720), o);
 }
 
 TEST_F(OrientationRecord, AMissingValueIsNamed)
@@ -169,7 +155,7 @@ TEST_F(OrientationRecord, AMissingValueIsNamed)
         m_dir.Write("short.txt", data);
         File in;
         ASSERT_TRUE(in.OpenRead("short.txt"));
-        Orientation o = Make(9, 9, 9, 9, 9, 9);
+        Orientation o = MakeOrientation(9, 9, 9, 9, 9, 9);
         ReportCapture capture;
         EXPECT_FALSE(o.Load(&in));
         EXPECT_TRUE(capture.Has(messages[present])) << messages[present];

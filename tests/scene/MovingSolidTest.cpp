@@ -12,6 +12,7 @@
 #include "support/GlContext.h"
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
+#include "support/TestValues.h"
 #include "support/UnitSquareView.h"
 #include "world/Function.h"
 
@@ -34,12 +35,6 @@ std::string MoveX(float period, float periodOffset, float multiplier, float offs
            std::to_string(multiplier) + "\n" + std::to_string(offset) + "\n0\n0\n0\n0\n0\n0\n0\n0\n";
 }
 
-Matrix Identity()
-{
-    Matrix m;
-    m.identity();
-    return m;
-}
 
 class MovingSolidTest : public ::testing::Test
 {
@@ -102,7 +97,7 @@ TEST_F(MovingSolidTest, DrawAndCullDrawPlaceTheInnerSolidAlike)
     ASSERT_TRUE(pSolid);
     StepFrame(0.04f);
     pSolid->Update();
-    pSolid->CreateBoundingSphere(Identity());
+    pSolid->CreateBoundingSphere(IdentityMatrix());
     EXPECT_NEAR(0.7f, pSolid->GetBoundingSphere()->GetCentre().x, 1e-5);
 
     glColor3f(1, 1, 1);
@@ -193,7 +188,7 @@ TEST_F(MovingSolidTest, TheSphereIsTheInnerSolidsAndFollowsTheMotion)
     std::string blocker = "blocker\n" + NO_TURN + "1\n0\n0\n0\n0\n0\n0.4\n";
     SharedPtr<MovingSolid> pSlide = Load("slide.move", "strip.leaf\n" + NO_TURN + blocker);
     ASSERT_TRUE(pSlide);
-    pSlide->CreateBoundingSphere(Identity());
+    pSlide->CreateBoundingSphere(IdentityMatrix());
     EXPECT_EQ(pSlide->GetInnerSolid()->GetBoundingSphere(), pSlide->GetBoundingSphere());
     float startX = pSlide->GetBoundingSphere()->GetCentre().x;
     StepFrame(0.04f);

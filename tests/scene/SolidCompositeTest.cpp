@@ -7,6 +7,7 @@
 #include "scene/SolidLeaf.h"
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
+#include "support/TestValues.h"
 #include "world/HeightServer.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,6 @@ using namespace Trevalder;
 namespace
 {
 
-Matrix Identity()
-{
-    Matrix m;
-    m.identity();
-    return m;
-}
 
 // A 2 x 2 floor at y = 0 around the origin, without texture.
 std::string Floor(int version = 7)
@@ -121,8 +116,8 @@ TEST(SolidComposite, ChildrenArePlacedAndShareTheirMesh)
     EXPECT_FLOAT_EQ(pA->GetOrientation()->yRot, 90);
     EXPECT_EQ(room->GetNumberOfPolygons(), 4);
 
-    room->CreateBoundingSphere(Identity());
-    room->StoreHeights(Identity());
+    room->CreateBoundingSphere(IdentityMatrix());
+    room->StoreHeights(IdentityMatrix());
     // Each leaf has its own sphere and heights, where it stands.
     EXPECT_FLOAT_EQ(pA->GetBoundingSphere()->GetCentre().x, 10);
     EXPECT_FLOAT_EQ(pB->GetBoundingSphere()->GetCentre().x, -10);
@@ -156,8 +151,8 @@ TEST(SolidComposite, ChildOrientationFromTheFileReplacesTheChildsOwn)
     ASSERT_TRUE(outer);
     SolidComposite* pOuter = dynamic_cast<SolidComposite*>(outer.GetPtr());
     EXPECT_FLOAT_EQ(pOuter->GetChild(0)->GetOrientation()->y, 5);
-    outer->CreateBoundingSphere(Identity());
-    outer->StoreHeights(Identity());
+    outer->CreateBoundingSphere(IdentityMatrix());
+    outer->StoreHeights(IdentityMatrix());
     HeightServer hs;
     outer->AddHeights(&hs, BoundingSphere(VertexBase(0, 5, 0), 1));
     ASSERT_EQ(hs.GetNumHeightPolys(), 2);
@@ -167,7 +162,7 @@ TEST(SolidComposite, ChildOrientationFromTheFileReplacesTheChildsOwn)
 TEST(SolidComposite, EmptyCompositeKeepsAPointSphere)
 {
     SolidComposite empty;
-    empty.CreateBoundingSphere(Identity());
+    empty.CreateBoundingSphere(IdentityMatrix());
     EXPECT_EQ(empty.GetBoundingSphere()->GetRadius(), 0);
     EXPECT_EQ(empty.GetNumberOfPolygons(), 0);
     HeightServer hs;
@@ -187,7 +182,7 @@ TEST(SolidComposite, MarkerFirstWidensTheSphereMarkerLastIsIgnored)
     SolidComposite markerFirst;
     markerFirst.AddComponent(marker);
     markerFirst.AddComponent(floor);
-    markerFirst.CreateBoundingSphere(Identity());
+    markerFirst.CreateBoundingSphere(IdentityMatrix());
     // The floor's sphere: centre 0, radius sqrt(2); with the point at x = -5.
     float r = std::sqrt(2.0f);
     EXPECT_NEAR(markerFirst.GetBoundingSphere()->GetRadius(), (5 + r) / 2, 1e-5);
@@ -196,7 +191,7 @@ TEST(SolidComposite, MarkerFirstWidensTheSphereMarkerLastIsIgnored)
     SolidComposite markerLast;
     markerLast.AddComponent(floor);
     markerLast.AddComponent(marker);
-    markerLast.CreateBoundingSphere(Identity());
+    markerLast.CreateBoundingSphere(IdentityMatrix());
     EXPECT_NEAR(markerLast.GetBoundingSphere()->GetRadius(), r, 1e-5);
     EXPECT_NEAR(markerLast.GetBoundingSphere()->GetCentre().x, 0, 1e-5);
 }

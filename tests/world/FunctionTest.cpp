@@ -5,6 +5,7 @@
 #include "support/FileRoot.h"
 #include "support/FrameStep.h"
 #include "support/ReportCapture.h"
+#include "support/TestValues.h"
 #include "world/FunctionBlocker.h"
 #include "world/FunctionCtrlPoints.h"
 #include "world/FunctionFactory.h"
@@ -21,17 +22,6 @@ using namespace Trevalder;
 
 namespace
 {
-Orientation Make(float x, float y, float z, float xr, float yr, float zr)
-{
-    Orientation o;
-    o.x = x;
-    o.y = y;
-    o.z = z;
-    o.xRot = xr;
-    o.yRot = yr;
-    o.zRot = zr;
-    return o;
-}
 
 std::string Lines(const Orientation& o)
 {
@@ -79,7 +69,7 @@ protected:
         std::string body = "4\n";
         for (int i = 0; i < 4; ++i)
         {
-            body += std::to_string(times[i]) + "\n" + Lines(Make(float(i), 0, 0, 0, 10.0f * i, 0));
+            body += std::to_string(times[i]) + "\n" + Lines(MakeOrientation(float(i), 0, 0, 0, 10.0f * i, 0));
         }
         return body;
     }
@@ -108,12 +98,12 @@ TEST_F(FunctionTest, ShmMoveDrivesOnlyAxesWithAPeriod)
     // X: period 2, offset 0.5, x3 +1; Y: period 0 (left alone); Z: period 4, x2 -1.
     SharedPtr<Function> pF = LoadFunction("shm_move", "2\n0.5\n3\n1\n0\n0\n5\n5\n4\n0\n2\n-1\n");
     ASSERT_TRUE(pF);
-    Orientation o = Run(pF.GetPtr(), Make(9, 7, 9, 10, 20, 30), 2, 0.04f);
+    Orientation o = Run(pF.GetPtr(), MakeOrientation(9, 7, 9, 10, 20, 30), 2, 0.04f);
     const double PI = 3.14159265359;
     EXPECT_NEAR(std::sin((0.08 + 0.5) / 2 * 2 * PI) * 3 + 1, o.x, 1e-4);
     EXPECT_FLOAT_EQ(7.0f, o.y);
     EXPECT_NEAR(std::sin(0.08 / 4 * 2 * PI) * 2 - 1, o.z, 1e-4);
-    EXPECT_EQ(Make(o.x, 7, o.z, 10, 20, 30), o);
+    EXPECT_EQ(MakeOrientation(o.x, 7, o.z, 10, 20, 30), o);
 }
 
 TEST_F(FunctionTest, ShmRotateDrivesTheAnglesAndWrapsThem)
@@ -122,8 +112,8 @@ TEST_F(FunctionTest, ShmRotateDrivesTheAnglesAndWrapsThem)
     SharedPtr<Function> pF = LoadFunction("shm_rotate", "1\n0.25\n400\n0\n0\n0\n0\n0\n1\n0\n0\n-15\n");
     ASSERT_TRUE(pF);
     pF->SetTime(-0.04f);
-    Orientation o = Run(pF.GetPtr(), Make(1, 2, 3, 0, 33, 0), 1, 0.04f);
-    EXPECT_EQ(Make(1, 2, 3, 40, 33, -15), o);
+    Orientation o = Run(pF.GetPtr(), MakeOrientation(1, 2, 3, 0, 33, 0), 1, 0.04f);
+    EXPECT_EQ(MakeOrientation(1, 2, 3, 40, 33, -15), o);
 }
 
 TEST_F(FunctionTest, RotateTurnsByVelocityAndWrapsOnce)
@@ -131,25 +121,25 @@ TEST_F(FunctionTest, RotateTurnsByVelocityAndWrapsOnce)
     // 2250 degrees per second for one 0.04 s frame is 90 degrees.
     SharedPtr<Function> pF = LoadFunction("rotate", "-2250\n2250\n0\n");
     ASSERT_TRUE(pF);
-    Orientation o = Run(pF.GetPtr(), Make(1, 2, 3, -350, 350, 5), 1, 0.04f);
-    EXPECT_EQ(Make(1, 2, 3, -80, 80, 5), o);
+    Orientation o = Run(pF.GetPtr(), MakeOrientation(1, 2, 3, -350, 350, 5), 1, 0.04f);
+    EXPECT_EQ(MakeOrientation(1, 2, 3, -80, 80, 5), o);
 }
 
 TEST_F(FunctionTest, BlockerSlidesOnceAndRests)
 {
-    Orientation before = Make(0, 0, 0, 0, 0, 0);
-    Orientation after = Make(4, 0, -2, 0, 90, 0);
+    Orientation before = MakeOrientation(0, 0, 0, 0, 0, 0);
+    Orientation after = MakeOrientation(4, 0, -2, 0, 90, 0);
     SharedPtr<Function> pF = LoadFunction("blocker", Lines(before) + Lines(after) + "0.16\n");
     ASSERT_TRUE(pF);
-    EXPECT_EQ(Make(2, 0, -1, 0, 45, 0), Run(pF.GetPtr(), Orientation(), 2, 0.04f));
+    EXPECT_EQ(MakeOrientation(2, 0, -1, 0, 45, 0), Run(pF.GetPtr(), Orientation(), 2, 0.04f));
     EXPECT_EQ(after, Run(pF.GetPtr(), Orientation(), 6, 0.04f));
     pF->SetTime(0);
-    EXPECT_EQ(Make(1, 0, -0.5f, 0, 22.5f, 0), Run(pF.GetPtr(), Orientation(), 1, 0.04f));
+    EXPECT_EQ(MakeOrientation(1, 0, -0.5f, 0, 22.5f, 0), Run(pF.GetPtr(), Orientation(), 1, 0.04f));
 }
 
 TEST_F(FunctionTest, BlockerWithoutDurationRestsAtTheEndAtOnce)
 {
-    Orientation after = Make(4, 5, 6, 10, 20, 30);
+    Orientation after = MakeOrientation(4, 5, 6, 10, 20, 30);
     for (const char* duration : {"0", "-1"})
     {
         SharedPtr<Function> pF = LoadFunction("blocker", Lines(Orientation()) + Lines(after) + duration + "\n");
@@ -164,29 +154,29 @@ TEST_F(FunctionTest, PointsRunFromTheSecondPointToTheThirdAndStartAgain)
 {
     SharedPtr<Function> pF = LoadFunction("points", FourPoints(0, 0.06f, 0.14f, 0.3f));
     ASSERT_TRUE(pF);
-    Orientation untouched = Make(-5, -5, -5, -5, -5, -5);
+    Orientation untouched = MakeOrientation(-5, -5, -5, -5, -5, -5);
     // Before point 1 nothing is written.
     EXPECT_EQ(untouched, Run(pF.GetPtr(), untouched, 1, 0.04f));
     // A quarter of the way: h00 0.84375, h10 0.140625, h11 -0.046875 and
     // h01 0.15625 with both tangents 1.5 put x at 1.296875; the angle is linear.
-    EXPECT_EQ(Make(1.296875f, 0, 0, 0, 12.5f, 0), Run(pF.GetPtr(), untouched, 1, 0.04f));
-    EXPECT_EQ(Make(1.703125f, 0, 0, 0, 17.5f, 0), Run(pF.GetPtr(), untouched, 1, 0.04f));
+    EXPECT_EQ(MakeOrientation(1.296875f, 0, 0, 0, 12.5f, 0), Run(pF.GetPtr(), untouched, 1, 0.04f));
+    EXPECT_EQ(MakeOrientation(1.703125f, 0, 0, 0, 17.5f, 0), Run(pF.GetPtr(), untouched, 1, 0.04f));
     // Reaching point 2's time resets the clock without writing ...
     EXPECT_EQ(untouched, Run(pF.GetPtr(), untouched, 1, 0.04f));
     EXPECT_FLOAT_EQ(0.0f, pF->GetTime());
     // ... and the motion starts again.
     EXPECT_EQ(untouched, Run(pF.GetPtr(), untouched, 1, 0.04f));
-    EXPECT_EQ(Make(1.296875f, 0, 0, 0, 12.5f, 0), Run(pF.GetPtr(), untouched, 1, 0.04f));
+    EXPECT_EQ(MakeOrientation(1.296875f, 0, 0, 0, 12.5f, 0), Run(pF.GetPtr(), untouched, 1, 0.04f));
 }
 
 TEST_F(FunctionTest, HermiteTangentsLeanOnTheSegment)
 {
     // p0 = p1 = 0, p2 = 1, p3 = 1: m1 = 1, m2 = 0.5; at t = 0.5 the position
     // is 0.125 m1 + 0.5 - 0.125 m2 = 0.5625.
-    TimedPoint points[4] = {{0, Make(0, 0, 0, 0, 0, 0)},
-                            {1, Make(0, 0, 0, 0, 0, 0)},
-                            {2, Make(1, 0, 0, 0, 0, 0)},
-                            {3, Make(1, 0, 0, 0, 0, 0)}};
+    TimedPoint points[4] = {{0, MakeOrientation(0, 0, 0, 0, 0, 0)},
+                            {1, MakeOrientation(0, 0, 0, 0, 0, 0)},
+                            {2, MakeOrientation(1, 0, 0, 0, 0, 0)},
+                            {3, MakeOrientation(1, 0, 0, 0, 0, 0)}};
     Orientation o;
     Interpolate(1.5f, points, &o);
     EXPECT_NEAR(0.5625f, o.x, 1e-5);
@@ -194,13 +184,13 @@ TEST_F(FunctionTest, HermiteTangentsLeanOnTheSegment)
 
 TEST_F(FunctionTest, PointsSharingATimeNeverDivideByZero)
 {
-    TimedPoint points[4] = {{0, Make(0, 0, 0, 0, 0, 0)},
-                            {1, Make(1, 1, 1, 10, 10, 10)},
-                            {1, Make(2, 2, 2, 20, 20, 20)},
-                            {2, Make(3, 3, 3, 30, 30, 30)}};
-    Orientation o = Make(-1, -1, -1, -1, -1, -1);
+    TimedPoint points[4] = {{0, MakeOrientation(0, 0, 0, 0, 0, 0)},
+                            {1, MakeOrientation(1, 1, 1, 10, 10, 10)},
+                            {1, MakeOrientation(2, 2, 2, 20, 20, 20)},
+                            {2, MakeOrientation(3, 3, 3, 30, 30, 30)}};
+    Orientation o = MakeOrientation(-1, -1, -1, -1, -1, -1);
     Interpolate(0.5f, points, &o);
-    EXPECT_EQ(Make(-1, -1, -1, -1, -1, -1), o);
+    EXPECT_EQ(MakeOrientation(-1, -1, -1, -1, -1, -1), o);
     Interpolate(1.0f, points, &o);
     EXPECT_EQ(points[2].second, o);
 
