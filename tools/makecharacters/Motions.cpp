@@ -38,15 +38,16 @@ float Radians(float degrees)
 // The timing of one frame: w is the phase of a looping animation (0 to 2 pi,
 // the first frame again after the last), u the progress of a one-shot one
 // (0 at the first frame, 1 at the last), e an envelope that raises a gesture
-// and lowers it again at the end.
+// and lowers it again at the end, and flinch the strength of a pain, sharp
+// at once and easing off.
 struct Timing
 {
     Timing(int i, int n)
-        : w(2 * PI * i / n), u(n > 1 ? static_cast<float>(i) / (n - 1) : 1.0f),
-          e(Keys({0, 1, 1, 1, 1, 0.4f}, n > 1 ? static_cast<float>(i) / (n - 1) : 1.0f))
+        : w(2 * PI * i / n), u(n > 1 ? static_cast<float>(i) / (n - 1) : 1.0f), e(Keys({0, 1, 1, 1, 1, 0.4f}, u)),
+          flinch(Keys({0.7f, 1, 0.6f, 0.2f}, u))
     {
     }
-    float w, u, e;
+    float w, u, e, flinch;
 };
 
 typedef Md2Model A;
@@ -183,7 +184,7 @@ struct Biped
         case A::PAIN_A:
         case A::PAIN_B:
         case A::PAIN_C:
-            Recoil(animation - A::PAIN_A, Keys({0.7f, 1, 0.6f, 0.2f}, t.u) * k);
+            Recoil(animation - A::PAIN_A, t.flinch * k);
             break;
         case A::JUMP:
             Kneel(Keys({50, 5, 70, 60, 25, 35}, t.u), Keys({80, 5, 100, 90, 30, 60}, t.u));
@@ -236,7 +237,7 @@ struct Biped
         case A::CROUCH_PAIN:
             Kneel(80, 110);
             p.Add("torso", 25, 0, 0);
-            Recoil(0, Keys({0.7f, 1, 0.6f, 0.2f}, t.u) * k);
+            Recoil(0, t.flinch * k);
             break;
         case A::CROUCH_DEATH:
             Kneel(80 * (1 - t.u), 110 * (1 - t.u));
@@ -341,7 +342,7 @@ struct Quadruped
         case A::PAIN_B:
         case A::PAIN_C:
         {
-            const float k = Keys({0.7f, 1, 0.6f, 0.2f}, t.u);
+            const float k = t.flinch;
             if (animation == A::PAIN_A)
             {
                 Splay(25 * k);
@@ -402,7 +403,7 @@ struct Quadruped
             break;
         case A::CROUCH_PAIN:
             Splay(35);
-            p.Set("head", 25 * Keys({0.7f, 1, 0.6f, 0.2f}, t.u), 0, 0);
+            p.Set("head", 25 * t.flinch, 0, 0);
             break;
         case A::CROUCH_DEATH:
             Splay(35 * (1 - t.u));
@@ -510,7 +511,7 @@ struct Bird
         case A::PAIN_B:
         case A::PAIN_C:
         {
-            const float k = Keys({0.7f, 1, 0.6f, 0.2f}, t.u);
+            const float k = t.flinch;
             if (animation == A::PAIN_A)
             {
                 Wings(70 * k, 70 * k);
@@ -565,7 +566,7 @@ struct Bird
             p.Set("tail", -10, 0, 0);
             break;
         case A::CROUCH_PAIN:
-            p.Set("head", 20 - 30 * Keys({0.7f, 1, 0.6f, 0.2f}, t.u), 0, 0);
+            p.Set("head", 20 - 30 * t.flinch, 0, 0);
             Wings(40, 40);
             break;
         case A::CROUCH_DEATH:
