@@ -6,18 +6,6 @@ namespace Trevalder
 namespace
 {
 
-typedef Synth::Voice Voice;
-
-Voice Make(Synth::Wave wave, double startHz, double endHz, double seconds, double decay,
-           double volume = 1.0)
-{
-    Voice v(wave, startHz, seconds);
-    v.endHz = endHz;
-    v.decay = decay;
-    v.volume = volume;
-    return v;
-}
-
 Samples Finish(Samples sound)
 {
     Synth::Normalise(&sound, 0.8);
@@ -27,16 +15,16 @@ Samples Finish(Samples sound)
 // A short bell: a sine with two inharmonic partials that die away faster.
 Samples Bell(Synth& synth, double hz, double seconds, double decay)
 {
-    Samples out = synth.Render(Make(Synth::SINE, hz, hz, seconds, decay));
-    Synth::MixAt(&out, synth.Render(Make(Synth::SINE, hz * 2.76, hz * 2.76, seconds, decay * 0.5)), 0.0, 0.35);
-    Synth::MixAt(&out, synth.Render(Make(Synth::SINE, hz * 5.40, hz * 5.40, seconds, decay * 0.25)), 0.0, 0.15);
+    Samples out = synth.Render(Synth::Sweep(Synth::SINE, hz, hz, seconds, decay));
+    Synth::MixAt(&out, synth.Render(Synth::Sweep(Synth::SINE, hz * 2.76, hz * 2.76, seconds, decay * 0.5)), 0.0, 0.35);
+    Synth::MixAt(&out, synth.Render(Synth::Sweep(Synth::SINE, hz * 5.40, hz * 5.40, seconds, decay * 0.25)), 0.0, 0.15);
     return out;
 }
 
 Samples RotatePiece(Synth& synth)
 {
-    Samples out = synth.Render(Make(Synth::SQUARE, 300, 620, 0.14, 0.08, 0.6));
-    Samples tick = synth.Render(Make(Synth::NOISE, 1, 1, 0.03, 0.008, 0.5));
+    Samples out = synth.Render(Synth::Sweep(Synth::SQUARE, 300, 620, 0.14, 0.08, 0.6));
+    Samples tick = synth.Render(Synth::Sweep(Synth::NOISE, 1, 1, 0.03, 0.008, 0.5));
     Synth::HighPass(&tick, 3000);
     Synth::MixAt(&out, tick, 0.0);
     Synth::LowPass(&out, 5000);
@@ -45,8 +33,8 @@ Samples RotatePiece(Synth& synth)
 
 Samples HitsGround(Synth& synth)
 {
-    Samples out = synth.Render(Make(Synth::SINE, 130, 40, 0.28, 0.09));
-    Samples dust = synth.Render(Make(Synth::NOISE, 1, 1, 0.12, 0.03, 0.6));
+    Samples out = synth.Render(Synth::Sweep(Synth::SINE, 130, 40, 0.28, 0.09));
+    Samples dust = synth.Render(Synth::Sweep(Synth::NOISE, 1, 1, 0.12, 0.03, 0.6));
     Synth::LowPass(&dust, 900);
     Synth::MixAt(&out, dust, 0.0);
     return Finish(out);
@@ -54,9 +42,9 @@ Samples HitsGround(Synth& synth)
 
 Samples WoodKnock(Synth& synth)
 {
-    Samples out = synth.Render(Make(Synth::TRIANGLE, 230, 210, 0.2, 0.045));
-    Synth::MixAt(&out, synth.Render(Make(Synth::SINE, 560, 540, 0.2, 0.03)), 0.0, 0.6);
-    Samples click = synth.Render(Make(Synth::NOISE, 1, 1, 0.05, 0.012, 0.8));
+    Samples out = synth.Render(Synth::Sweep(Synth::TRIANGLE, 230, 210, 0.2, 0.045));
+    Synth::MixAt(&out, synth.Render(Synth::Sweep(Synth::SINE, 560, 540, 0.2, 0.03)), 0.0, 0.6);
+    Samples click = synth.Render(Synth::Sweep(Synth::NOISE, 1, 1, 0.05, 0.012, 0.8));
     Synth::LowPass(&click, 2500);
     Synth::MixAt(&out, click, 0.0);
     return Finish(out);
@@ -64,15 +52,15 @@ Samples WoodKnock(Synth& synth)
 
 Samples TakePiece(Synth& synth)
 {
-    Samples out = synth.Render(Make(Synth::SQUARE, 400, 900, 0.12, 0.1, 0.7));
+    Samples out = synth.Render(Synth::Sweep(Synth::SQUARE, 400, 900, 0.12, 0.1, 0.7));
     Synth::LowPass(&out, 4000);
     return Finish(out);
 }
 
 Samples TurnDirection(Synth& synth)
 {
-    Samples out = synth.Render(Make(Synth::TRIANGLE, 720, 340, 0.16, 0.0));
-    Synth::MixAt(&out, synth.Render(Make(Synth::TRIANGLE, 340, 720, 0.16, 0.12)), 0.15);
+    Samples out = synth.Render(Synth::Sweep(Synth::TRIANGLE, 720, 340, 0.16, 0.0));
+    Synth::MixAt(&out, synth.Render(Synth::Sweep(Synth::TRIANGLE, 340, 720, 0.16, 0.12)), 0.15);
     return Finish(out);
 }
 
@@ -85,7 +73,7 @@ Samples ExtraTime(Synth& synth)
 
 Samples MenuTick(Synth& synth)
 {
-    Samples out = synth.Render(Make(Synth::SQUARE, 1200, 1200, 0.045, 0.012, 0.6));
+    Samples out = synth.Render(Synth::Sweep(Synth::SQUARE, 1200, 1200, 0.045, 0.012, 0.6));
     Synth::LowPass(&out, 6000);
     return Finish(out);
 }
@@ -98,7 +86,7 @@ Samples Fanfare(Synth& synth)
     {
         bool last = i == 3;
         double hz = Synth::NoteHz(notes[i]);
-        Samples note = synth.Render(Make(Synth::SQUARE, hz, hz, last ? 0.7 : 0.12, last ? 0.3 : 0.1, 0.5));
+        Samples note = synth.Render(Synth::Sweep(Synth::SQUARE, hz, hz, last ? 0.7 : 0.12, last ? 0.3 : 0.1, 0.5));
         Synth::MixAt(&out, note, 0.1 * i);
     }
     Synth::LowPass(&out, 3500);
@@ -107,8 +95,8 @@ Samples Fanfare(Synth& synth)
 
 Samples Jump(Synth& synth)
 {
-    Samples out = synth.Render(Make(Synth::SINE, 190, 520, 0.22, 0.15));
-    Synth::MixAt(&out, synth.Render(Make(Synth::TRIANGLE, 380, 1040, 0.22, 0.08)), 0.0, 0.3);
+    Samples out = synth.Render(Synth::Sweep(Synth::SINE, 190, 520, 0.22, 0.15));
+    Synth::MixAt(&out, synth.Render(Synth::Sweep(Synth::TRIANGLE, 380, 1040, 0.22, 0.08)), 0.0, 0.3);
     return Finish(out);
 }
 
@@ -125,9 +113,9 @@ Samples StartJingle(Synth& synth)
 
 Samples CashRegister(Synth& synth)
 {
-    Samples out = synth.Render(Make(Synth::NOISE, 1, 1, 0.03, 0.006));
+    Samples out = synth.Render(Synth::Sweep(Synth::NOISE, 1, 1, 0.03, 0.006));
     Synth::HighPass(&out, 2000);
-    Samples drawer = synth.Render(Make(Synth::NOISE, 1, 1, 0.12, 0.04, 0.5));
+    Samples drawer = synth.Render(Synth::Sweep(Synth::NOISE, 1, 1, 0.12, 0.04, 0.5));
     Synth::LowPass(&drawer, 1500);
     Synth::MixAt(&out, drawer, 0.03);
     Synth::MixAt(&out, Bell(synth, Synth::NoteHz(96), 0.6, 0.2), 0.08, 0.9);
@@ -137,7 +125,7 @@ Samples CashRegister(Synth& synth)
 
 Samples SoftPop(Synth& synth)
 {
-    return Finish(synth.Render(Make(Synth::SINE, 660, 500, 0.1, 0.04)));
+    return Finish(synth.Render(Synth::Sweep(Synth::SINE, 660, 500, 0.1, 0.04)));
 }
 
 } // namespace

@@ -47,9 +47,7 @@ void Track(TrackerModule* pModule, int pattern, int channel, int instrument, int
 
 Samples Voiced(Synth& synth, Synth::Wave wave, int note, double seconds, double decay, double lowPass)
 {
-    Synth::Voice v(wave, Synth::NoteHz(note), seconds);
-    v.decay = decay;
-    Samples s = synth.Render(v);
+    Samples s = synth.Render(Synth::Sweep(wave, Synth::NoteHz(note), Synth::NoteHz(note), seconds, decay));
     if (lowPass > 0)
     {
         Synth::LowPass(&s, lowPass);
@@ -60,32 +58,23 @@ Samples Voiced(Synth& synth, Synth::Wave wave, int note, double seconds, double 
 
 Samples Kick(Synth& synth)
 {
-    Synth::Voice v(Synth::SINE, 150, 0.3);
-    v.endHz = 45;
-    v.decay = 0.12;
-    Samples s = synth.Render(v);
+    Samples s = synth.Render(Synth::Sweep(Synth::SINE, 150, 45, 0.3, 0.12));
     Synth::Normalise(&s, 0.9);
     return s;
 }
 
 Samples Snare(Synth& synth)
 {
-    Synth::Voice noise(Synth::NOISE, 1, 0.25);
-    noise.decay = 0.08;
-    Samples s = synth.Render(noise);
+    Samples s = synth.Render(Synth::Sweep(Synth::NOISE, 1, 1, 0.25, 0.08));
     Synth::HighPass(&s, 800);
-    Synth::Voice body(Synth::TRIANGLE, 190, 0.25);
-    body.decay = 0.05;
-    Synth::MixAt(&s, synth.Render(body), 0.0, 0.8);
+    Synth::MixAt(&s, synth.Render(Synth::Sweep(Synth::TRIANGLE, 190, 190, 0.25, 0.05)), 0.0, 0.8);
     Synth::Normalise(&s, 0.9);
     return s;
 }
 
 Samples HiHat(Synth& synth)
 {
-    Synth::Voice noise(Synth::NOISE, 1, 0.08);
-    noise.decay = 0.02;
-    Samples s = synth.Render(noise);
+    Samples s = synth.Render(Synth::Sweep(Synth::NOISE, 1, 1, 0.08, 0.02));
     Synth::HighPass(&s, 6000);
     Synth::Normalise(&s, 0.9);
     return s;
@@ -94,26 +83,22 @@ Samples HiHat(Synth& synth)
 Samples Bell(Synth& synth, int note, double seconds)
 {
     double hz = Synth::NoteHz(note);
-    Synth::Voice v(Synth::SINE, hz, seconds);
-    v.decay = seconds / 3;
-    Samples s = synth.Render(v);
-    Synth::Voice partial(Synth::SINE, hz * 3.0, seconds);
-    partial.decay = seconds / 8;
-    Synth::MixAt(&s, synth.Render(partial), 0.0, 0.25);
+    Samples s = synth.Render(Synth::Sweep(Synth::SINE, hz, hz, seconds, seconds / 3));
+    Synth::MixAt(&s, synth.Render(Synth::Sweep(Synth::SINE, hz * 3.0, hz * 3.0, seconds, seconds / 8)), 0.0, 0.25);
     Synth::Normalise(&s, 0.9);
     return s;
 }
 
 Samples Pad(Synth& synth, int note, double seconds)
 {
-    Synth::Voice v(Synth::TRIANGLE, Synth::NoteHz(note), seconds);
-    v.attack = 0.25;
-    v.decay = seconds / 2;
-    Samples s = synth.Render(v);
-    Synth::Voice detuned(Synth::TRIANGLE, Synth::NoteHz(note) * 1.004, seconds);
-    detuned.attack = 0.25;
-    detuned.decay = seconds / 2;
-    Synth::MixAt(&s, synth.Render(detuned), 0.0);
+    // Two slowly swelling voices, the second a little sharp.
+    Samples s;
+    for (double hz : {Synth::NoteHz(note), Synth::NoteHz(note) * 1.004})
+    {
+        Synth::Voice v = Synth::Sweep(Synth::TRIANGLE, hz, hz, seconds, seconds / 2);
+        v.attack = 0.25;
+        Synth::MixAt(&s, synth.Render(v), 0.0);
+    }
     Synth::Normalise(&s, 0.9);
     return s;
 }

@@ -13,6 +13,15 @@ const double PI = 3.14159265359;
 const double TOP_HZ = 16000.0;
 } // namespace
 
+Synth::Voice Synth::Sweep(Wave wave, double startHz, double endHz, double seconds, double decay, double volume)
+{
+    Voice v(wave, startHz, seconds);
+    v.endHz = endHz;
+    v.decay = decay;
+    v.volume = volume;
+    return v;
+}
+
 double Synth::NoteHz(int midiNote)
 {
     return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);

@@ -45,6 +45,10 @@ public:
         double volume;
     };
 
+    // A voice gliding from startHz to endHz, falling away with the decay.
+    static Voice Sweep(Wave wave, double startHz, double endHz, double seconds, double decay,
+                       double volume = 1.0);
+
     explicit Synth(uint32_t seed = 12345) : m_noise(seed) {}
 
     // One voice, with a short fade at its end so it never clicks.
