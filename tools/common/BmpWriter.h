@@ -36,6 +36,23 @@ struct RgbImage
     std::vector<unsigned char> rgb; // top row first, R G B per pixel
 };
 
+// The picture whose pixel (x, y), top row first, takes the colour that
+// paint(x, y) returns: any value with members r, g and b holding bytes.
+template <class Paint>
+RgbImage PaintPicture(int width, int height, Paint paint)
+{
+    RgbImage image(width, height);
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            auto c = paint(x, y);
+            image.Set(x, y, c.r, c.g, c.b);
+        }
+    }
+    return image;
+}
+
 // The bytes of the image's BMP file.
 std::vector<unsigned char> EncodeBmp24(const RgbImage& image);
 

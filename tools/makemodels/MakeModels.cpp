@@ -27,82 +27,48 @@ namespace
 // Pictures are drawn top row first; 64 x 64 each.
 const int SIZE = 64;
 
+struct Colour
+{
+    unsigned char r, g, b;
+};
+
 // Planks in a dark frame, with a painted stripe across the top so that the
 // crate's right way up can be seen (and checked).
 RgbImage CratePicture()
 {
-    RgbImage image(SIZE, SIZE);
-    for (int y = 0; y < SIZE; ++y)
-    {
-        for (int x = 0; x < SIZE; ++x)
+    return PaintPicture(SIZE, SIZE, [](int x, int y) {
+        bool frame = x < 4 || y < 4 || x >= SIZE - 4 || y >= SIZE - 4;
+        bool seam = x == 20 || x == 43;
+        bool stripe = y >= 10 && y < 22;
+        if (frame)
         {
-            bool frame = x < 4 || y < 4 || x >= SIZE - 4 || y >= SIZE - 4;
-            bool seam = x == 20 || x == 43;
-            bool stripe = y >= 10 && y < 22;
-            if (frame)
-            {
-                image.Set(x, y, 90, 55, 25);
-            }
-            else if (stripe)
-            {
-                image.Set(x, y, 150, 30, 20);
-            }
-            else if (seam)
-            {
-                image.Set(x, y, 160, 115, 65);
-            }
-            else
-            {
-                image.Set(x, y, 200, 150, 90);
-            }
+            return Colour{90, 55, 25};
         }
-    }
-    return image;
+        if (stripe)
+        {
+            return Colour{150, 30, 20};
+        }
+        return seam ? Colour{160, 115, 65} : Colour{200, 150, 90};
+    });
 }
 
 // Grass in a soft checker of two greens.
 RgbImage GroundPicture()
 {
-    RgbImage image(SIZE, SIZE);
-    for (int y = 0; y < SIZE; ++y)
-    {
-        for (int x = 0; x < SIZE; ++x)
-        {
-            if (((x / 8) + (y / 8)) % 2 == 0)
-            {
-                image.Set(x, y, 60, 140, 50);
-            }
-            else
-            {
-                image.Set(x, y, 70, 155, 60);
-            }
-        }
-    }
-    return image;
+    return PaintPicture(SIZE, SIZE, [](int x, int y) {
+        return ((x / 8) + (y / 8)) % 2 == 0 ? Colour{60, 140, 50} : Colour{70, 155, 60};
+    });
 }
 
 // Grey stone blocks in courses of 16 rows, every other course offset.
 RgbImage WallPicture()
 {
-    RgbImage image(SIZE, SIZE);
-    for (int y = 0; y < SIZE; ++y)
-    {
+    return PaintPicture(SIZE, SIZE, [](int x, int y) {
         int course = y / 16;
-        for (int x = 0; x < SIZE; ++x)
-        {
-            int shifted = (x + (course % 2) * 16) % SIZE;
-            bool mortar = y % 16 == 0 || shifted % 32 == 0;
-            if (mortar)
-            {
-                image.Set(x, y, 90, 90, 85);
-            }
-            else
-            {
-                image.Set(x, y, 150, 150, 145);
-            }
-        }
-    }
-    return image;
+        int shifted = (x + (course % 2) * 16) % SIZE;
+        bool mortar = y % 16 == 0 || shifted % 32 == 0;
+        return mortar ? Colour{90, 90, 85} : Colour{150, 150, 145};
+    });
 }
 
 } // namespace

@@ -54,16 +54,10 @@ float CircleDistance(int x, int y, float radius)
 template <class Distance>
 RgbImage AlphaPicture(Distance distance)
 {
-    RgbImage image(ICON_SIZE, ICON_SIZE);
-    for (int y = 0; y < ICON_SIZE; ++y)
-    {
-        for (int x = 0; x < ICON_SIZE; ++x)
-        {
-            unsigned char a = static_cast<unsigned char>(255 * Clamp01(0.5f - distance(x, y)));
-            image.Set(x, y, a, a, a);
-        }
-    }
-    return image;
+    return PaintPicture(ICON_SIZE, ICON_SIZE, [&distance](int x, int y) {
+        unsigned char a = static_cast<unsigned char>(255 * Clamp01(0.5f - distance(x, y)));
+        return Rgb{a, a, a};
+    });
 }
 
 const float KEY_INSET = 2;
@@ -74,31 +68,20 @@ const float KEY_BEVEL = 7;
 // so that the key help can tint each key with its own colour.
 RgbImage KeyPicture()
 {
-    RgbImage image(ICON_SIZE, ICON_SIZE);
-    for (int y = 0; y < ICON_SIZE; ++y)
-    {
-        for (int x = 0; x < ICON_SIZE; ++x)
+    return PaintPicture(ICON_SIZE, ICON_SIZE, [](int x, int y) {
+        float d = RoundedSquareDistance(x, y, KEY_INSET, KEY_RADIUS);
+        if (d > -1.5f)
         {
-            float d = RoundedSquareDistance(x, y, KEY_INSET, KEY_RADIUS);
-            Rgb c;
-            if (d > -KEY_BEVEL)
-            {
-                // Rim: lighter towards the top left, darker to the bottom right.
-                float light = Clamp01(0.5f + ((ICON_SIZE - x) + (ICON_SIZE - y) - ICON_SIZE) / (1.4f * ICON_SIZE));
-                c = Mix(Palette::SLATE, Palette::WHITE, light);
-                if (d > -1.5f)
-                {
-                    c = Palette::INK;
-                }
-            }
-            else
-            {
-                c = Mix(Palette::PALE, Palette::WHITE, Clamp01(1.0f - y / static_cast<float>(ICON_SIZE)));
-            }
-            Put(&image, x, y, c);
+            return Palette::INK;
         }
-    }
-    return image;
+        if (d > -KEY_BEVEL)
+        {
+            // Rim: lighter towards the top left, darker to the bottom right.
+            float light = Clamp01(0.5f + ((ICON_SIZE - x) + (ICON_SIZE - y) - ICON_SIZE) / (1.4f * ICON_SIZE));
+            return Mix(Palette::SLATE, Palette::WHITE, light);
+        }
+        return Mix(Palette::PALE, Palette::WHITE, Clamp01(1.0f - y / static_cast<float>(ICON_SIZE)));
+    });
 }
 
 const float BUTTON_RADIUS = 30;
@@ -106,23 +89,16 @@ const float BUTTON_RADIUS = 30;
 // A round joystick button of the colour with its letter in white.
 RgbImage ButtonPicture(FT_Face face, Rgb colour, char letter)
 {
-    RgbImage image(ICON_SIZE, ICON_SIZE);
-    for (int y = 0; y < ICON_SIZE; ++y)
-    {
-        for (int x = 0; x < ICON_SIZE; ++x)
+    RgbImage image = PaintPicture(ICON_SIZE, ICON_SIZE, [colour](int x, int y) {
+        // A soft highlight towards the top left, a dark ring at the edge.
+        if (CircleDistance(x, y, BUTTON_RADIUS) > -3)
         {
-            float d = CircleDistance(x, y, BUTTON_RADIUS);
-            // A soft highlight towards the top left, a dark ring at the edge.
-            float dx = x - ICON_SIZE * 0.38f, dy = y - ICON_SIZE * 0.35f;
-            float shine = Clamp01(1.0f - std::sqrt(dx * dx + dy * dy) / (ICON_SIZE * 0.6f));
-            Rgb c = Mix(Mix(colour, Palette::INK, 0.25f), Mix(colour, Palette::WHITE, 0.35f), shine);
-            if (d > -3)
-            {
-                c = Mix(colour, Palette::INK, 0.6f);
-            }
-            Put(&image, x, y, c);
+            return Mix(colour, Palette::INK, 0.6f);
         }
-    }
+        float dx = x - ICON_SIZE * 0.38f, dy = y - ICON_SIZE * 0.35f;
+        float shine = Clamp01(1.0f - std::sqrt(dx * dx + dy * dy) / (ICON_SIZE * 0.6f));
+        return Mix(Mix(colour, Palette::INK, 0.25f), Mix(colour, Palette::WHITE, 0.35f), shine);
+    });
     if (FT_Set_Pixel_Sizes(face, 0, 40) != 0 ||
         FT_Load_Char(face, static_cast<FT_ULong>(letter), FT_LOAD_RENDER) != 0)
     {
@@ -154,37 +130,26 @@ RgbImage ButtonPicture(FT_Face face, Rgb colour, char letter)
 // towards its middle.
 RgbImage OctagonPicture(Rgb octagon, Rgb octagonMiddle, Rgb square, Rgb grout)
 {
-    RgbImage image(TILE_SIZE, TILE_SIZE);
     const float half = OCTAGON_PITCH / 2.0f;
     const float grout2 = 1.5f;
-    for (int y = 0; y < TILE_SIZE; ++y)
-    {
-        for (int x = 0; x < TILE_SIZE; ++x)
+    return PaintPicture(TILE_SIZE, TILE_SIZE, [=](int x, int y) {
+        float u = std::fabs(std::fmod(x + 0.5f, static_cast<float>(OCTAGON_PITCH)) - half);
+        float v = std::fabs(std::fmod(y + 0.5f, static_cast<float>(OCTAGON_PITCH)) - half);
+        // Distance inside the octagon's edges (the straight ones at half,
+        // the diagonal ones at half from the middle too).
+        float diagonal = (u + v) / std::sqrt(2.0f);
+        float inside = std::min(half - std::max(u, v), half - diagonal);
+        if (inside > grout2)
         {
-            float u = std::fabs(std::fmod(x + 0.5f, static_cast<float>(OCTAGON_PITCH)) - half);
-            float v = std::fabs(std::fmod(y + 0.5f, static_cast<float>(OCTAGON_PITCH)) - half);
-            // Distance inside the octagon's edges (the straight ones at half,
-            // the diagonal ones at half from the middle too).
-            float diagonal = (u + v) / std::sqrt(2.0f);
-            float inside = std::min(half - std::max(u, v), half - diagonal);
-            Rgb c;
-            if (inside > grout2)
-            {
-                float f = Clamp01(1.0f - std::max(std::max(u, v), diagonal) / half);
-                c = Mix(octagon, octagonMiddle, f);
-            }
-            else if (inside > -grout2 && diagonal <= half + grout2 * 1.5f)
-            {
-                c = grout;
-            }
-            else
-            {
-                c = square;
-            }
-            Put(&image, x, y, c);
+            float f = Clamp01(1.0f - std::max(std::max(u, v), diagonal) / half);
+            return Mix(octagon, octagonMiddle, f);
         }
-    }
-    return image;
+        if (inside > -grout2 && diagonal <= half + grout2 * 1.5f)
+        {
+            return grout;
+        }
+        return square;
+    });
 }
 
 } // namespace

@@ -65,23 +65,10 @@ Colour Mix(Colour a, Colour b, float f)
     return Colour{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
 }
 
-void Put(RgbImage* pImage, int x, int y, Colour c)
-{
-    pImage->Set(((x % SIZE) + SIZE) % SIZE, ((y % SIZE) + SIZE) % SIZE, c.r, c.g, c.b);
-}
-
 template <typename Paint>
 RgbImage Paint64(Paint paint)
 {
-    RgbImage image(SIZE, SIZE);
-    for (int y = 0; y < SIZE; ++y)
-    {
-        for (int x = 0; x < SIZE; ++x)
-        {
-            Put(&image, x, y, paint(x, y));
-        }
-    }
-    return image;
+    return PaintPicture(SIZE, SIZE, paint);
 }
 
 // Distance between two pixels on the torus of a tiling picture.
