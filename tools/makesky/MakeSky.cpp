@@ -81,84 +81,89 @@ const char* FACE_NAMES[NUM_FACES] = {"front", "back", "left", "right", "top", "b
 
 // ---------------------------------------------------------------- pictures
 
-// A side face: elevation from +1 at the top row to -1 at the bottom row.
+// A face's picture from the colour at each pixel.
+template <class Shade>
+RgbImage FacePicture(Shade shade)
+{
+    RgbImage image(FACE_SIZE, FACE_SIZE);
+    for (int y = 0; y < FACE_SIZE; ++y)
+    {
+        for (int x = 0; x < FACE_SIZE; ++x)
+        {
+            Put(&image, x, y, shade(x, y));
+        }
+    }
+    return image;
+}
+
+// A side face's elevation at a row: +1 at the top row, -1 at the bottom row.
+float Elevation(int y)
+{
+    return 1 - 2.0f * y / (FACE_SIZE - 1);
+}
+
+// Puts a star of random brightness into *pColour at the pixel with the
+// given chance.
+void MaybeStar(int x, int y, int seed, float chance, Colour* pColour)
+{
+    if (Random01(x, y, seed) < chance)
+    {
+        float bright = 150 + 105 * Random01(x, y, seed + 1);
+        *pColour = {bright, bright, bright * 0.95f + 12};
+    }
+}
+
 RgbImage DaySide(int seed)
 {
     const Colour zenithSide = {75, 135, 215}, horizon = {185, 214, 240};
     const Colour haze = {165, 188, 198}, ground = {112, 132, 112};
-    RgbImage image(FACE_SIZE, FACE_SIZE);
-    for (int y = 0; y < FACE_SIZE; ++y)
-    {
-        const float e = 1 - 2.0f * y / (FACE_SIZE - 1);
-        for (int x = 0; x < FACE_SIZE; ++x)
+    return FacePicture([&](int x, int y) {
+        const float e = Elevation(y);
+        Colour c = e >= 0 ? Mix(horizon, zenithSide, std::pow(e, 0.8f)) : Mix(haze, ground, -3 * e);
+        if (e > 0.06f && e < 0.7f)
         {
-            Colour c = e >= 0 ? Mix(horizon, zenithSide, std::pow(e, 0.8f)) : Mix(haze, ground, -3 * e);
-            if (e > 0.06f && e < 0.7f)
-            {
-                // Fair-weather clouds, kept off the face's edges so no cloud
-                // is cut at a seam.
-                float edge = std::min(x, FACE_SIZE - 1 - x) / 24.0f;
-                float band = std::sin((e - 0.06f) / 0.64f * 3.14159f);
-                float n = 0.65f * Noise(x, y * 2.2f, 22, seed) + 0.35f * Noise(x, y * 2.2f, 9, seed + 7);
-                float cloud = std::min(1.0f, edge) * band * std::max(0.0f, (n - 0.55f) * 3.5f);
-                c = Mix(c, {248, 250, 253}, cloud);
-            }
-            Put(&image, x, y, c);
+            // Fair-weather clouds, kept off the face's edges so no cloud
+            // is cut at a seam.
+            float edge = std::min(x, FACE_SIZE - 1 - x) / 24.0f;
+            float band = std::sin((e - 0.06f) / 0.64f * 3.14159f);
+            float n = 0.65f * Noise(x, y * 2.2f, 22, seed) + 0.35f * Noise(x, y * 2.2f, 9, seed + 7);
+            float cloud = std::min(1.0f, edge) * band * std::max(0.0f, (n - 0.55f) * 3.5f);
+            c = Mix(c, {248, 250, 253}, cloud);
         }
-    }
-    return image;
+        return c;
+    });
 }
 
 RgbImage NightSide(int seed)
 {
     const Colour top = {8, 12, 40}, horizon = {32, 40, 84};
     const Colour below = {22, 26, 55}, ground = {6, 6, 14};
-    RgbImage image(FACE_SIZE, FACE_SIZE);
-    for (int y = 0; y < FACE_SIZE; ++y)
-    {
-        const float e = 1 - 2.0f * y / (FACE_SIZE - 1);
-        for (int x = 0; x < FACE_SIZE; ++x)
+    return FacePicture([&](int x, int y) {
+        const float e = Elevation(y);
+        Colour c = e >= 0 ? Mix(horizon, top, std::pow(e, 0.7f)) : Mix(below, ground, -3 * e);
+        // Stars above the horizon, more of them higher up.
+        if (y < FACE_SIZE / 2)
         {
-            Put(&image, x, y, e >= 0 ? Mix(horizon, top, std::pow(e, 0.7f)) : Mix(below, ground, -3 * e));
+            MaybeStar(x, y, seed, 0.004f + 0.008f * e, &c);
         }
-    }
-    // Stars above the horizon, more of them higher up.
-    for (int y = 0; y < FACE_SIZE / 2; ++y)
-    {
-        for (int x = 0; x < FACE_SIZE; ++x)
-        {
-            const float e = 1 - 2.0f * y / (FACE_SIZE - 1);
-            if (Random01(x, y, seed) < 0.004f + 0.008f * e)
-            {
-                float bright = 150 + 105 * Random01(x, y, seed + 1);
-                Put(&image, x, y, {bright, bright, bright * 0.95f + 12});
-            }
-        }
-    }
-    return image;
+        return c;
+    });
 }
 
 // The top and bottom faces: a colour at the centre running to the colour
 // the side faces have at their edge.
 RgbImage Cap(Colour centre, Colour edge, int seed, bool stars)
 {
-    RgbImage image(FACE_SIZE, FACE_SIZE);
     const float half = (FACE_SIZE - 1) / 2.0f;
-    for (int y = 0; y < FACE_SIZE; ++y)
-    {
-        for (int x = 0; x < FACE_SIZE; ++x)
+    return FacePicture([&](int x, int y) {
+        float r = std::max(std::fabs(x - half), std::fabs(y - half)) / half;
+        Colour c = Mix(centre, edge, r * r);
+        if (stars)
         {
-            float r = std::max(std::fabs(x - half), std::fabs(y - half)) / half;
-            Colour c = Mix(centre, edge, r * r);
-            if (stars && Random01(x, y, seed) < 0.012f)
-            {
-                float bright = 150 + 105 * Random01(x, y, seed + 1);
-                c = {bright, bright, bright * 0.95f + 12};
-            }
-            Put(&image, x, y, c);
+            MaybeStar(x, y, seed, 0.012f, &c);
         }
-    }
-    return image;
+        return c;
+    });
 }
 
 // A billboard picture and its alpha, from a function giving colour and
