@@ -13,6 +13,21 @@
 namespace Trevalder
 {
 
+// A colour of three bytes, as the pictures are painted.
+struct Rgb8
+{
+    unsigned char r, g, b;
+};
+
+// a + (b - a) * f for each byte, rounded; f from 0 to 1.
+inline Rgb8 Mix(Rgb8 a, Rgb8 b, float f)
+{
+    auto mix = [f](unsigned char x, unsigned char y) {
+        return static_cast<unsigned char>(x + (static_cast<float>(y) - x) * f + 0.5f);
+    };
+    return Rgb8{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
+}
+
 struct RgbImage
 {
     RgbImage(int w, int h) : width(w), height(h), rgb(static_cast<size_t>(w) * h * 3, 0) {}

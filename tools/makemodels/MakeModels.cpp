@@ -27,11 +27,6 @@ namespace
 // Pictures are drawn top row first; 64 x 64 each.
 const int SIZE = 64;
 
-struct Colour
-{
-    unsigned char r, g, b;
-};
-
 // Planks in a dark frame, with a painted stripe across the top so that the
 // crate's right way up can be seen (and checked).
 RgbImage CratePicture()
@@ -42,13 +37,13 @@ RgbImage CratePicture()
         bool stripe = y >= 10 && y < 22;
         if (frame)
         {
-            return Colour{90, 55, 25};
+            return Rgb8{90, 55, 25};
         }
         if (stripe)
         {
-            return Colour{150, 30, 20};
+            return Rgb8{150, 30, 20};
         }
-        return seam ? Colour{160, 115, 65} : Colour{200, 150, 90};
+        return seam ? Rgb8{160, 115, 65} : Rgb8{200, 150, 90};
     });
 }
 
@@ -56,7 +51,7 @@ RgbImage CratePicture()
 RgbImage GroundPicture()
 {
     return PaintPicture(SIZE, SIZE, [](int x, int y) {
-        return ((x / 8) + (y / 8)) % 2 == 0 ? Colour{60, 140, 50} : Colour{70, 155, 60};
+        return ((x / 8) + (y / 8)) % 2 == 0 ? Rgb8{60, 140, 50} : Rgb8{70, 155, 60};
     });
 }
 
@@ -67,7 +62,7 @@ RgbImage WallPicture()
         int course = y / 16;
         int shifted = (x + (course % 2) * 16) % SIZE;
         bool mortar = y % 16 == 0 || shifted % 32 == 0;
-        return mortar ? Colour{90, 90, 85} : Colour{150, 150, 145};
+        return mortar ? Rgb8{90, 90, 85} : Rgb8{150, 150, 145};
     });
 }
 

@@ -368,7 +368,7 @@ RgbImage LetterPicture()
     {
         // Row 0 is the top of the picture, texture t = 1.
         float t = 1.0f - (y + 0.5f) / PICTURE_SIZE;
-        Rgb colour;
+        Rgb8 colour;
         if (t >= (WALL_T + FACE_T_LOW) / 2)
         {
             float f = (t - FACE_T_LOW) / (FACE_T_HIGH - FACE_T_LOW);

@@ -21,7 +21,7 @@ const int TILE_SIZE = 256;
 // Octagon spacing of the backgrounds; divides TILE_SIZE, so they tile.
 const int OCTAGON_PITCH = 64;
 
-void Put(RgbImage* pImage, int x, int y, Rgb c)
+void Put(RgbImage* pImage, int x, int y, Rgb8 c)
 {
     pImage->Set(x, y, c.r, c.g, c.b);
 }
@@ -56,7 +56,7 @@ RgbImage AlphaPicture(Distance distance)
 {
     return PaintPicture(ICON_SIZE, ICON_SIZE, [&distance](int x, int y) {
         unsigned char a = static_cast<unsigned char>(255 * Clamp01(0.5f - distance(x, y)));
-        return Rgb{a, a, a};
+        return Rgb8{a, a, a};
     });
 }
 
@@ -87,7 +87,7 @@ RgbImage KeyPicture()
 const float BUTTON_RADIUS = 30;
 
 // A round joystick button of the colour with its letter in white.
-RgbImage ButtonPicture(FT_Face face, Rgb colour, char letter)
+RgbImage ButtonPicture(FT_Face face, Rgb8 colour, char letter)
 {
     RgbImage image = PaintPicture(ICON_SIZE, ICON_SIZE, [colour](int x, int y) {
         // A soft highlight towards the top left, a dark ring at the edge.
@@ -118,7 +118,7 @@ RgbImage ButtonPicture(FT_Face face, Rgb colour, char letter)
             }
             float coverage = bitmap.buffer[by * bitmap.pitch + bx] / 255.0f;
             size_t i = (static_cast<size_t>(y) * ICON_SIZE + x) * 3;
-            Rgb under = {image.rgb[i], image.rgb[i + 1], image.rgb[i + 2]};
+            Rgb8 under = {image.rgb[i], image.rgb[i + 1], image.rgb[i + 2]};
             Put(&image, x, y, Mix(under, Palette::WHITE, coverage));
         }
     }
@@ -128,7 +128,7 @@ RgbImage ButtonPicture(FT_Face face, Rgb colour, char letter)
 // Regular octagons in rows and columns with small squares between their
 // corners, a thin grout between the tiles; each octagon shades lighter
 // towards its middle.
-RgbImage OctagonPicture(Rgb octagon, Rgb octagonMiddle, Rgb square, Rgb grout)
+RgbImage OctagonPicture(Rgb8 octagon, Rgb8 octagonMiddle, Rgb8 square, Rgb8 grout)
 {
     const float half = OCTAGON_PITCH / 2.0f;
     const float grout2 = 1.5f;

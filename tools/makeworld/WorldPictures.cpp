@@ -12,57 +12,44 @@ namespace
 
 using WorldPictures::SIZE;
 
-struct Colour
-{
-    unsigned char r, g, b;
-};
-
 // The palette.
-const Colour GRASS = {92, 156, 66};
-const Colour GRASS_DARK = {68, 128, 52};
-const Colour GRASS_LIGHT = {128, 184, 86};
-const Colour STONE = {156, 154, 146};
-const Colour STONE_LIGHT = {186, 184, 174};
-const Colour STONE_DARK = {104, 102, 98};
-const Colour WOOD = {200, 150, 88};
-const Colour WOOD_LIGHT = {226, 184, 118};
-const Colour WOOD_DARK = {120, 78, 40};
-const Colour BARN = {178, 62, 46};
-const Colour BARN_DARK = {104, 34, 28};
-const Colour SLATE = {76, 90, 118};
-const Colour SLATE_LIGHT = {108, 124, 152};
-const Colour SLATE_DARK = {46, 54, 74};
-const Colour STRAW = {226, 194, 112};
-const Colour RED = {206, 48, 40};
-const Colour BRICK = {176, 100, 70};
-const Colour BRICK_DARK = {128, 70, 52};
-const Colour MORTAR = {190, 180, 160};
-const Colour BARK = {116, 80, 50};
-const Colour BARK_DARK = {74, 50, 32};
-const Colour BIRCH = {234, 232, 222};
-const Colour BIRCH_MARK = {52, 50, 48};
-const Colour LEAF = {70, 148, 56};
-const Colour LEAF_LIGHT = {118, 188, 84};
-const Colour LEAF_DARK = {42, 104, 40};
-const Colour PINE = {40, 106, 70};
-const Colour PINE_DARK = {24, 72, 48};
-const Colour MELON = {92, 170, 66};
-const Colour MELON_DARK = {38, 104, 38};
-const Colour BEAN = {146, 58, 168};
-const Colour BEAN_LIGHT = {204, 132, 224};
+const Rgb8 GRASS = {92, 156, 66};
+const Rgb8 GRASS_DARK = {68, 128, 52};
+const Rgb8 GRASS_LIGHT = {128, 184, 86};
+const Rgb8 STONE = {156, 154, 146};
+const Rgb8 STONE_LIGHT = {186, 184, 174};
+const Rgb8 STONE_DARK = {104, 102, 98};
+const Rgb8 WOOD = {200, 150, 88};
+const Rgb8 WOOD_LIGHT = {226, 184, 118};
+const Rgb8 WOOD_DARK = {120, 78, 40};
+const Rgb8 BARN = {178, 62, 46};
+const Rgb8 BARN_DARK = {104, 34, 28};
+const Rgb8 SLATE = {76, 90, 118};
+const Rgb8 SLATE_LIGHT = {108, 124, 152};
+const Rgb8 SLATE_DARK = {46, 54, 74};
+const Rgb8 STRAW = {226, 194, 112};
+const Rgb8 RED = {206, 48, 40};
+const Rgb8 BRICK = {176, 100, 70};
+const Rgb8 BRICK_DARK = {128, 70, 52};
+const Rgb8 MORTAR = {190, 180, 160};
+const Rgb8 BARK = {116, 80, 50};
+const Rgb8 BARK_DARK = {74, 50, 32};
+const Rgb8 BIRCH = {234, 232, 222};
+const Rgb8 BIRCH_MARK = {52, 50, 48};
+const Rgb8 LEAF = {70, 148, 56};
+const Rgb8 LEAF_LIGHT = {118, 188, 84};
+const Rgb8 LEAF_DARK = {42, 104, 40};
+const Rgb8 PINE = {40, 106, 70};
+const Rgb8 PINE_DARK = {24, 72, 48};
+const Rgb8 MELON = {92, 170, 66};
+const Rgb8 MELON_DARK = {38, 104, 38};
+const Rgb8 BEAN = {146, 58, 168};
+const Rgb8 BEAN_LIGHT = {204, 132, 224};
 
 // A repeatable pseudo-random value in [0, 1) for a pixel and a seed.
 float Hash(int x, int y, int seed)
 {
     return (PixelHash(x, y, seed) & 0xffffff) / float(0x1000000);
-}
-
-Colour Mix(Colour a, Colour b, float f)
-{
-    auto mix = [f](unsigned char x, unsigned char y) {
-        return static_cast<unsigned char>(x + (float(y) - x) * f + 0.5f);
-    };
-    return Colour{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
 }
 
 template <typename Paint>
@@ -130,7 +117,7 @@ RgbImage Stone()
             return STONE_DARK;
         }
         float shade = Hash(course, stoneStart, 4) * 0.35f;
-        Colour c = Mix(STONE, STONE_DARK, shade);
+        Rgb8 c = Mix(STONE, STONE_DARK, shade);
         if (row == 1)
         {
             return Mix(c, STONE_LIGHT, 0.6f);
@@ -192,7 +179,7 @@ RgbImage Roof()
         {
             return SLATE_DARK;
         }
-        Colour c = Mix(SLATE, SLATE_LIGHT, Hash(row, shifted / 16, 9) * 0.6f);
+        Rgb8 c = Mix(SLATE, SLATE_LIGHT, Hash(row, shifted / 16, 9) * 0.6f);
         return inRow == 0 ? Mix(c, SLATE_LIGHT, 0.5f) : c;
     });
 }
