@@ -9,6 +9,7 @@
 #include "engine/ConfigHack.h"
 #include "support/CollisionShapes.h"
 #include "support/FrameStep.h"
+#include "support/TestValues.h"
 #include "world/CharacterGameObject.h"
 
 #include <gtest/gtest.h>
@@ -45,12 +46,7 @@ protected:
 
     void PlacePlayer(float x, float y, float z, float yRot)
     {
-        Orientation o;
-        o.x = x;
-        o.y = y;
-        o.z = z;
-        o.yRot = yRot;
-        m_pPlayer->SetOrientation(o);
+        m_pPlayer->SetOrientation(MakeOrientation(x, y, z, 0, yRot, 0));
     }
 
     // Moves the player's position, keeping its heading.
@@ -70,14 +66,7 @@ protected:
         pCamera->Reset();
     }
 
-    static Orientation At(float x, float y, float z)
-    {
-        Orientation o;
-        o.x = x;
-        o.y = y;
-        o.z = z;
-        return o;
-    }
+    static Orientation At(float x, float y, float z) { return MakeOrientation(x, y, z, 0, 0, 0); }
 
     SharedPtr<CharacterGameObject> m_pPlayer;
 };
