@@ -4,6 +4,7 @@
 // under it.  Run vorn_bench for real numbers.
 #include "foundation/MgcDistance.h"
 #include "scene/BoundingSphere.h"
+#include "support/TestPlane.h"
 #include "world/HeightServer.h"
 
 #include <benchmark/benchmark.h>
@@ -12,15 +13,6 @@ using namespace Trevalder;
 
 namespace
 {
-
-Plane MakePlane(const VertexBase& a, const VertexBase& b, const VertexBase& c)
-{
-    Plane p;
-    p.AddVertex(a, 0);
-    p.AddVertex(b, 1);
-    p.AddVertex(c, 2);
-    return p;
-}
 
 // A 20 x 20 floor of unit squares and 100 crates' worth of wall faces.
 const HeightServer& Room()
@@ -32,18 +24,18 @@ const HeightServer& Room()
         {
             for (int z = -10; z < 10; ++z)
             {
-                s_room.InsertPoly(MakePlane(VertexBase(x, 0, z), VertexBase(x, 0, z + 1), VertexBase(x + 1, 0, z + 1)));
-                s_room.InsertPoly(MakePlane(VertexBase(x, 0, z), VertexBase(x + 1, 0, z + 1), VertexBase(x + 1, 0, z)));
+                s_room.InsertPoly(TestPlane(VertexBase(x, 0, z), VertexBase(x, 0, z + 1), VertexBase(x + 1, 0, z + 1)));
+                s_room.InsertPoly(TestPlane(VertexBase(x, 0, z), VertexBase(x + 1, 0, z + 1), VertexBase(x + 1, 0, z)));
             }
         }
         for (int i = 0; i < 100; ++i)
         {
             float x = static_cast<float>(i % 10) * 2 - 9;
             float z = static_cast<float>(i / 10) * 2 - 9;
-            s_room.InsertPoly(MakePlane(VertexBase(x, 0, z), VertexBase(x + 0.5f, 0, z), VertexBase(x + 0.5f, 2, z)));
-            s_room.InsertPoly(MakePlane(VertexBase(x, 0, z), VertexBase(x + 0.5f, 2, z), VertexBase(x, 2, z)));
-            s_room.InsertPoly(MakePlane(VertexBase(x, 0, z), VertexBase(x, 2, z), VertexBase(x, 2, z + 0.5f)));
-            s_room.InsertPoly(MakePlane(VertexBase(x, 0, z), VertexBase(x, 2, z + 0.5f), VertexBase(x, 0, z + 0.5f)));
+            s_room.InsertPoly(TestPlane(VertexBase(x, 0, z), VertexBase(x + 0.5f, 0, z), VertexBase(x + 0.5f, 2, z)));
+            s_room.InsertPoly(TestPlane(VertexBase(x, 0, z), VertexBase(x + 0.5f, 2, z), VertexBase(x, 2, z)));
+            s_room.InsertPoly(TestPlane(VertexBase(x, 0, z), VertexBase(x, 2, z), VertexBase(x, 2, z + 0.5f)));
+            s_room.InsertPoly(TestPlane(VertexBase(x, 0, z), VertexBase(x, 2, z + 0.5f), VertexBase(x, 0, z + 0.5f)));
         }
     }
     return s_room;
