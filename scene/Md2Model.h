@@ -119,13 +119,14 @@ public:
     const Frame& GetFrame(int i) const { return m_frames[i]; }
     const std::vector<unsigned int>& GetGlCommands() const { return m_glCommands; }
 
+    // The frame drawn for frame number frame of the animation, and the one
+    // after it, both held within the frames read.
+    void ChooseFrames(Animation animation, int frame, int* pCurrent, int* pNext) const;
+
 private:
     Md2Model(const Md2Model&);
     Md2Model& operator=(const Md2Model&);
 
-    // The frame drawn for frame number frame of the animation, and the one
-    // after it, both held within the frames read.
-    void ChooseFrames(Animation animation, int frame, int* pCurrent, int* pNext) const;
     void DrawFrames(const Frame& current, const Frame& next, float t, bool blend) const;
     void Clear();
 

@@ -264,9 +264,10 @@ bool ContactSheet::DrawCharacter(const Subject& subject)
         return false;
     }
     Md2Model::Animation animation = static_cast<Md2Model::Animation>(subject.animation);
-    int frame = std::max(1, std::min(subject.frame, model.GetAnimationSize(animation)));
     // Frame the pose shown: its own box, not the whole animation's.
-    int index = std::max(0, std::min(model.GetStartFrame(animation) + frame - 1, model.GetNumFrames() - 1));
+    int index = 0;
+    int next = 0;
+    model.ChooseFrames(animation, subject.frame, &index, &next);
     float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
     for (const Md2Model::Md2Vertex& v : model.GetFrame(index))
     {
@@ -284,7 +285,7 @@ bool ContactSheet::DrawCharacter(const Subject& subject)
     SetLight();
     pSkin->CreateBinding(Texture::NO_GENERATION, true);
     pSkin->Bind();
-    model.Draw(animation, frame, 0);
+    model.Draw(animation, subject.frame, 0);
     return true;
 }
 
