@@ -41,30 +41,6 @@ ClipperLib::IntPoint ToClip(float x, float z)
                                 static_cast<ClipperLib::cInt>(std::llround(z * CLIP_SCALE)));
 }
 
-// Every walkable triangle whose x-z box overlaps the rectangle, with its
-// height at the rectangle's centre in [yMin, yMax], in stored order.  The
-// whole overlap counts, so triangles smaller than the rectangle and lying
-// wholly inside it are found as well as those under its corners.
-void GroundUnderRectangle(const HeightServer& heightServer, float x0, float x1, float yMax, float yMin, float z0,
-                          float z1, std::vector<const HeightPoly*>* pOut)
-{
-    float cx = (x0 + x1) * 0.5f;
-    float cz = (z0 + z1) * 0.5f;
-    for (int i = 0; i < heightServer.GetNumHeightPolys(); ++i)
-    {
-        const HeightPoly& poly = heightServer.GetHeightPoly(i);
-        if (poly.GetMaxX() < x0 || poly.GetMinX() > x1 || poly.GetMaxZ() < z0 || poly.GetMinZ() > z1)
-        {
-            continue;
-        }
-        float y = poly.GetY(cx, cz);
-        if (y >= yMin && y <= yMax)
-        {
-            pOut->push_back(&poly);
-        }
-    }
-}
-
 } // namespace
 
 bool Shadow::Init()
@@ -163,7 +139,7 @@ void BasicShadow::RecalculateList(float x, float y, float z, float size, const H
     RecalculateVerts(x, z, h);
 
     std::vector<const HeightPoly*> ground;
-    GroundUnderRectangle(heightServer, x - h, x + h, y + 0.8f, y - 2.0f, z - h, z + h, &ground);
+    heightServer.GetHeightPolysOverlapping(x - h, x + h, y + 0.8f, y - 2.0f, z - h, z + h, &ground);
     for (const HeightPoly* pPoly : ground)
     {
         ClipShadowToHeightPoly(*pPoly, x, y, z, h);

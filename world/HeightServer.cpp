@@ -122,6 +122,25 @@ void HeightServer::GetAllHeightPolys(float x0, float x1, float yMax, float yMin,
     }
 }
 
+void HeightServer::GetHeightPolysOverlapping(float x0, float x1, float yMax, float yMin, float z0, float z1,
+                                             std::vector<const HeightPoly*>* pOut) const
+{
+    float cx = (x0 + x1) * 0.5f;
+    float cz = (z0 + z1) * 0.5f;
+    for (const HeightPoly& poly : m_heightPolys)
+    {
+        if (poly.GetMaxX() < x0 || poly.GetMinX() > x1 || poly.GetMaxZ() < z0 || poly.GetMinZ() > z1)
+        {
+            continue;
+        }
+        float y = poly.GetY(cx, cz);
+        if (y >= yMin && y <= yMax)
+        {
+            pOut->push_back(&poly);
+        }
+    }
+}
+
 bool HeightServer::GetHeight(float x, float z, float* pHeight) const
 {
     bool found = false;

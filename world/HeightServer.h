@@ -65,6 +65,12 @@ public:
     // in its box and its height at the rectangle's centre in [yMin, yMax].
     void GetAllHeightPolys(float x0, float x1, float yMax, float yMin, float z0, float z1,
                            std::list<const HeightPoly*>* pOut) const;
+    // Appends, in list order, each height poly whose box overlaps the
+    // rectangle at all (a poly lying wholly inside it included) and whose
+    // height at the rectangle's centre lies in [yMin, yMax].  Shadows use it:
+    // a shadow larger than one triangle covers triangles no corner touches.
+    void GetHeightPolysOverlapping(float x0, float x1, float yMax, float yMin, float z0, float z1,
+                                   std::vector<const HeightPoly*>* pOut) const;
 
     // True with the highest ground under (x, z) (never below BadHeight) in
     // *pHeight; false, leaving it alone, when no height poly contains (x, z).
