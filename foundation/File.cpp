@@ -249,6 +249,60 @@ void File::ReportError(const std::string& message)
     Trevalder::ReportError(message);
 }
 
+bool File::ExpectInteger(int* pValue, const std::string& message)
+{
+    if (!GetInteger(pValue))
+    {
+        ReportError(message);
+        return false;
+    }
+    return true;
+}
+
+bool File::ExpectFloat(float* pValue, const std::string& message)
+{
+    if (!GetFloat(pValue))
+    {
+        ReportError(message);
+        return false;
+    }
+    return true;
+}
+
+bool File::ExpectDataLine(std::string* pLine, const std::string& message)
+{
+    if (!GetDataLine(pLine))
+    {
+        ReportError(message);
+        return false;
+    }
+    return true;
+}
+
+bool File::ExpectFloats(float* pValues, int count, const std::string& message)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        if (!ExpectFloat(&pValues[i], message))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool File::ExpectFloats(std::initializer_list<FloatField> fields)
+{
+    for (const FloatField& field : fields)
+    {
+        if (!ExpectFloat(field.pValue, field.message))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 namespace
 {
 // The mode a new file gets: that of the file it replaces, else read-write for

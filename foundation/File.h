@@ -30,6 +30,7 @@
 #include "foundation/Tokeniser.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace Trevalder
@@ -105,6 +106,26 @@ public:
 
     // Reports a data error in this file: "name, Line N: ", then message.
     void ReportError(const std::string& message);
+
+    // Read or report: each reads as its Get counterpart does and, when that
+    // fails, reports message through ReportError and returns false.  Every
+    // loader reads its values through these, so a bad file always gives the
+    // file, the line and one message.
+    bool ExpectInteger(int* pValue, const std::string& message);
+    bool ExpectFloat(float* pValue, const std::string& message);
+    bool ExpectDataLine(std::string* pLine, const std::string& message);
+
+    // Several floats in a row with one message for all of them (a colour, a
+    // position); stops at the first that fails.
+    bool ExpectFloats(float* pValues, int count, const std::string& message);
+
+    // Several floats in a row, each with its own message.
+    struct FloatField
+    {
+        float* pValue;
+        const char* message;
+    };
+    bool ExpectFloats(std::initializer_list<FloatField> fields);
 
     // Starts writing s_root + name: "// " and the bare file name, then, for a
     // versioned file, "// File version follows on next line.", the version

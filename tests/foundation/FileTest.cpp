@@ -335,3 +335,39 @@ TEST_F(FileTest, FailedSaveKeepsTheOldFile)
     EXPECT_FALSE(f.OpenWrite("no/such/folder.cfg", 0, false));
     EXPECT_FALSE(f.Write("x"));
 }
+
+TEST_F(FileTest, ExpectReadersReportTheirMessageAtTheLineWhereTheyFail)
+{
+    m_dir.Write("record.txt", "7\n2.5\nname\n1\n2\n");
+    File f(false);
+    ASSERT_TRUE(f.OpenRead("record.txt"));
+    int n = 0;
+    float x = 0;
+    std::string name;
+    float pair[2] = {0, 0};
+    ReportCapture capture;
+    EXPECT_TRUE(f.ExpectInteger(&n, "Expected count."));
+    EXPECT_TRUE(f.ExpectFloat(&x, "Expected size."));
+    EXPECT_TRUE(f.ExpectDataLine(&name, "Expected name."));
+    EXPECT_TRUE(f.ExpectFloats(pair, 2, "Expected pair."));
+    EXPECT_EQ(7, n);
+    EXPECT_EQ(2.5f, x);
+    EXPECT_EQ("name", name);
+    EXPECT_EQ(1.0f, pair[0]);
+    EXPECT_EQ(2.0f, pair[1]);
+    EXPECT_TRUE(capture.Lines().empty());
+
+    // At the end each reports its own message once (GetInteger adds its own
+    // end-of-file line first).
+    float a = -1, b = -1;
+    EXPECT_FALSE(f.ExpectFloats({{&a, "Expected a."}, {&b, "Expected b."}}));
+    EXPECT_FALSE(f.ExpectDataLine(&name, "Expected title."));
+    EXPECT_FALSE(f.ExpectInteger(&n, "Expected flag."));
+    std::vector<std::string> expected = {"record.txt, Line 5: ", "Expected a.",
+                                         "record.txt, Line 5: ", "Expected title.",
+                                         "record.txt, Line 5: ", "Unexpected end of file, wanted integer.",
+                                         "record.txt, Line 5: ", "Expected flag."};
+    EXPECT_EQ(expected, capture.Lines());
+    EXPECT_EQ(-1.0f, a);
+    EXPECT_EQ(7, n);
+}
