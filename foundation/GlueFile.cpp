@@ -104,7 +104,14 @@ bool GlueFile::ReadTable()
     }
     m_tableOffset = tableOffset;
 
-    unsigned long long start = 8;
+    // The entries are checked whole before any is taken: the items' bytes
+    // must be exactly the sizes' sum, since a size that is a byte off moves
+    // every later item onto its neighbour's bytes.
+    const unsigned long long dataSize = tableOffset - 8ull;
+    const std::string sizesWrong =
+        "the item sizes do not add up to the " + std::to_string(dataSize) + " bytes of item data";
+    std::vector<std::pair<std::string, unsigned> > entries;
+    unsigned long long total = 0;
     unsigned long long position = tableOffset;
     std::vector<unsigned char> nameBytes;
     for (unsigned i = 0; i < count; ++i)
@@ -128,16 +135,27 @@ bool GlueFile::ReadTable()
         {
             return BadTable("an item size cannot be read");
         }
-        if (itemSize > tableOffset - start)
+        total += itemSize;
+        if (total > dataSize)
         {
-            return BadTable("an item runs past the start of the table");
+            return BadTable(sizesWrong);
         }
-        std::string name = ToLower(std::string(nameBytes.begin(), nameBytes.end()));
-        std::cout << name << "  start: " << start << "\n";
-        m_table[name] = std::make_pair(itemSize, static_cast<unsigned>(start));
-        m_names.push_back(name);
-        start += itemSize;
+        entries.push_back(std::make_pair(std::string(nameBytes.begin(), nameBytes.end()), itemSize));
         position += 8ull + length;
+    }
+    if (total != dataSize)
+    {
+        return BadTable(sizesWrong);
+    }
+
+    unsigned start = 8;
+    for (const std::pair<std::string, unsigned>& entry : entries)
+    {
+        std::string name = ToLower(entry.first);
+        std::cout << name << "  start: " << start << "\n";
+        m_table[name] = std::make_pair(entry.second, start);
+        m_names.push_back(name);
+        start += entry.second;
     }
     std::cout.flush();
     m_unused = m_names;

@@ -11,8 +11,9 @@
 // character.
 //
 // Reading: OpenGlueFile reads and checks the table; a count, offset, name
-// length or size that does not fit the file makes it fail.  Lookups lower-
-// case the requested name and compare it whole.  The archive has one read
+// length or size that does not fit the file, or item sizes whose sum is not
+// T - 8, make it fail with one "Bad glue file table: " report and no item
+// taken.  Lookups lower-case the requested name and compare it whole.  The archive has one read
 // position shared by all readers.
 //
 // Writing (the archive tool): CreateGlueFile, AddItem for each file,
@@ -56,7 +57,8 @@ public:
     bool SimpleOpen(std::string name, bool readOnly);
 
     // Reads the header and the table ("name  start: N" per item on standard
-    // output).  False, with a report, when the table does not fit the file.
+    // output).  False, with a report, when the table does not fit the file
+    // or the item sizes do not add up to the items' bytes.
     bool ReadTable();
 
     // The item's size; 0 when there is no such item.

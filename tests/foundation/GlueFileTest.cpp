@@ -153,6 +153,39 @@ TEST_F(GlueFileTest, BadTablesAreRefused)
     EXPECT_TRUE(FileImplGlue::OpenGlueFile("good.glue", new GlueFileMem));
 }
 
+TEST_F(GlueFileTest, ItemSizesThatDoNotFillTheDataAreRefusedWhole)
+{
+    // An intact header and table but the first size a byte short or a byte
+    // long: every later item would be read from its neighbour's bytes.
+    Pack("good.glue", {{"a.txt", "0123456789"}, {"b.txt", "abcdefghijklmnopqrst"}});
+    const std::string good = m_dir.Read("good.glue");
+    const std::size_t firstSizeAt = 38 + 4 + 5;
+    for (unsigned size : {9u, 11u})
+    {
+        std::string bytes = good;
+        bytes.replace(firstSizeAt, 4, Number(size));
+        m_dir.Write("bad.glue", bytes);
+        ReportCapture capture;
+        testing::internal::CaptureStdout();
+        GlueFile plain;
+        EXPECT_FALSE(plain.OpenGlueFile("bad.glue", true)) << size;
+        EXPECT_FALSE(FileImplGlue::OpenGlueFile("bad.glue", new GlueFileMem)) << size;
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(FileImplGlue::IsReady());
+        const std::string line = "Bad glue file table: the item sizes do not add up to the 30 bytes of item data";
+        EXPECT_EQ((std::vector<std::string>{line, line}), capture.Lines()) << size;
+
+        // Nothing of the table was taken.
+        EXPECT_EQ(std::string::npos, out.find("start:")) << out;
+        unsigned start = 0;
+        EXPECT_FALSE(plain.GetSeekBase("b.txt", &start));
+        EXPECT_EQ(0u, plain.GetSize("a.txt"));
+        std::vector<std::string> names;
+        plain.Dir(&names);
+        EXPECT_TRUE(names.empty());
+    }
+}
+
 TEST_F(GlueFileTest, MissingArchiveAndWritableMemoryArchiveFail)
 {
     EXPECT_FALSE(FileImplGlue::OpenGlueFile("nothing.glue", new GlueFileMem));
