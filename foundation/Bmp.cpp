@@ -21,6 +21,7 @@ const unsigned INFO_HEADER_SIZE = 40;
 const unsigned INFO_WIDTH = 4;
 const unsigned INFO_HEIGHT = 8;
 const unsigned INFO_BIT_COUNT = 14;
+const unsigned INFO_COMPRESSION = 16;
 const unsigned INFO_IMAGE_SIZE = 20;
 
 int SignedLittleEndian(const unsigned char* p)
@@ -95,6 +96,11 @@ unsigned char* LoadDIBitmap(const char* name, unsigned* pWidth, unsigned* pHeigh
     {
         return Fail(".BMP file is not 24-bit: ", name);
     }
+    // Anything but plain rows (0) would be handed on as if it were pixels.
+    if (LittleEndianUInt(info + INFO_COMPRESSION) != 0)
+    {
+        return Fail("Compressed .BMP files are not supported: ", name);
+    }
 
     int width = SignedLittleEndian(info + INFO_WIDTH);
     int height = SignedLittleEndian(info + INFO_HEIGHT);
@@ -115,7 +121,11 @@ unsigned char* LoadDIBitmap(const char* name, unsigned* pWidth, unsigned* pHeigh
     {
         size = needed;
     }
-    if (needed > UINT_MAX || size < needed)
+    if (needed > UINT_MAX)
+    {
+        return Fail(".BMP file is too large: ", name);
+    }
+    if (size < needed)
     {
         return Fail("Couldn't read .BMP data: ", name);
     }

@@ -16,9 +16,9 @@ namespace Trevalder
 // On bad data one line "<what went wrong>: <name>" goes to ReportError and the
 // result is null.  Refused: a missing file, a short header, a signature other
 // than "BM", a pixel-data offset inside the 54 bytes of headers, a width that
-// is not positive, a height of 0, a size that does not fit 32 bits, a stored
-// image size smaller than the rows need, other than 24 bits per pixel, and
-// pixel data that ends early.  A header longer than the standard 40 bytes is
+// is not positive, a height of 0, other than 24 bits per pixel, compressed
+// pixels, rows too large to fit 32 bits, a stored image size smaller than the
+// rows need, and pixel data that ends early.  A header longer than the standard 40 bytes is
 // read as 40 bytes and the pixels are read from the stored offset.
 unsigned char* LoadDIBitmap(const char* name, unsigned* pWidth, unsigned* pHeight);
 

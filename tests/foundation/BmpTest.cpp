@@ -39,6 +39,7 @@ struct BmpShape
     unsigned bits;
     unsigned imageSize;
     unsigned offset;
+    unsigned compression = 0;
 };
 
 // A BMP file: headers as given, any extra header bytes as 'x', then pixels.
@@ -46,7 +47,7 @@ std::string MakeBmp(const BmpShape& s, const std::string& pixels)
 {
     std::string file = "BM" + Le32(static_cast<unsigned>(s.offset + pixels.size())) + Le32(0) + Le32(s.offset);
     file += Le32(40) + Le32(static_cast<unsigned>(s.width)) + Le32(static_cast<unsigned>(s.height)) + Le16(1) +
-            Le16(s.bits) + Le32(0) + Le32(s.imageSize) + Le32(2835) + Le32(2835) + Le32(0) + Le32(0);
+            Le16(s.bits) + Le32(s.compression) + Le32(s.imageSize) + Le32(2835) + Le32(2835) + Le32(0) + Le32(0);
     if (s.offset > file.size())
     {
         file += std::string(s.offset - file.size(), 'x');
@@ -117,9 +118,11 @@ TEST_F(BmpTest, BadFilesGiveOneReportAndNull)
         {"zero width", MakeBmp({0, 2, 24, 0, 54}, Pattern(16)), "Couldn't read .BMP file header: "},
         {"negative width", MakeBmp({-4, 2, 24, 0, 54}, Pattern(16)), "Couldn't read .BMP file header: "},
         {"zero height", MakeBmp({2, 0, 24, 0, 54}, Pattern(16)), "Couldn't read .BMP file header: "},
-        {"size past 32 bits", MakeBmp({0x7fffffff, 0x7fffffff, 24, 16, 54}, Pattern(16)), "Couldn't read .BMP data: "},
+        {"run-length encoded", MakeBmp({2, 2, 24, 0, 54, 1}, std::string("\x02\x10\x02\x20\x00\x00\x00\x01", 8)),
+         "Compressed .BMP files are not supported: "},
+        {"size past 32 bits", MakeBmp({0x7fffffff, 0x7fffffff, 24, 16, 54}, Pattern(16)), ".BMP file is too large: "},
         {"most negative height", MakeBmp({0x40000000, -0x7fffffff - 1, 24, 0, 54}, Pattern(16)),
-         "Couldn't read .BMP data: "},
+         ".BMP file is too large: "},
         {"stored size below the rows", MakeBmp({2, 2, 24, 12, 54}, Pattern(16)), "Couldn't read .BMP data: "},
         {"huge stored size, little data", MakeBmp({2, 2, 24, 0xfffffff0u, 54}, Pattern(16)),
          "Couldn't read .BMP data: "},
