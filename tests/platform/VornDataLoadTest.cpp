@@ -1,10 +1,10 @@
 // Runs the built game with our data as a newcomer would: the executable, the
 // archive and the default key map in a folder of their own.  The game opens
 // the archive and its window, loads the font, finds no joystick, shows its
-// banner and loads our data until the first file that only the world model
-// reads, the character list, where the data load stops with its lines; the
-// game then waits for the player to quit, so the test asks it to end, as
-// Ctrl-C or the desktop's log-out would.
+// banner and loads our data, the character list among it, until the player
+// file, which the game cannot read yet: the data load stops there with its
+// lines; the game then waits for the player to quit, so the test asks it to
+// end, as Ctrl-C or the desktop's log-out would.
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -169,7 +169,7 @@ size_t IndexOf(const std::vector<std::string>& lines, const std::string& line)
 
 } // namespace
 
-TEST(VornDataLoad, OurDataLoadsUpToTheCharacterList)
+TEST(VornDataLoad, OurDataLoadsUpToThePlayerFile)
 {
     if (!std::getenv("DISPLAY"))
     {
@@ -191,7 +191,8 @@ TEST(VornDataLoad, OurDataLoadsUpToTheCharacterList)
 
     std::string root = dir.Path().substr(0, dir.Path().size() - 1);
     const std::vector<std::string> inOrder = {"Root is " + root, "Glue file is enabled.", "Opened glue file ok.",
-                                              "VORN version 1.1", "Failed to load characters.",
+                                              "VORN version 1.1", "The player is not built yet.",
+                                              "Failed to load player from file player.txt",
                                               "Sorry, cannot continue due to file errors.", LAST_LINE};
     size_t previous = 0;
     for (const std::string& line : inOrder)
@@ -202,12 +203,12 @@ TEST(VornDataLoad, OurDataLoadsUpToTheCharacterList)
         previous = at;
     }
     EXPECT_EQ(IndexOf(lines, "Couldn't load font."), lines.size());
-    // Between the banner and the character list only the character list's
-    // own report: everything read before it loaded.
+    // Between the banner and the player file only the player's own report:
+    // everything read before it, the character list too, loaded.
     size_t banner = IndexOf(lines, "Loading...");
-    size_t characters = IndexOf(lines, "Failed to load characters.");
-    ASSERT_LT(banner, characters);
-    EXPECT_LE(characters - banner, 3u);
+    size_t player = IndexOf(lines, "The player is not built yet.");
+    ASSERT_LT(banner, player);
+    EXPECT_EQ(player - banner, 1u);
 
     // A machine without a joystick says so, and the game goes on to its
     // banner.
