@@ -229,7 +229,7 @@ TEST_F(SoundKitTest, PlaysEverySoundAndSongOfTheGameAsBuilt)
 
     // The songs are tracker modules; the mixer must load them and make sound.
     Mix_SetPostMix(MeasureLoudness, 0);
-    for (const char* pName : {"chase2.it", "gameover.it"})
+    for (const char* pName : {"chase2.it", "gameover.it", "level1.it", "level2.it"})
     {
         SoundKit::Song* pSong = SoundKit::LoadSong(staged + pName);
         ASSERT_NE(nullptr, pSong) << pName;

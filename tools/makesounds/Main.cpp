@@ -25,6 +25,8 @@ int main(int argc, char** argv)
     }
     ok = WriteBytes(folder + "chase2.it", MakeTitleSong()) && ok;
     ok = WriteBytes(folder + "gameover.it", MakeGameOverSong()) && ok;
+    ok = WriteBytes(folder + "level1.it", MakeStrollSong()) && ok;
+    ok = WriteBytes(folder + "level2.it", MakeScurrySong()) && ok;
     if (!ok)
     {
         std::fprintf(stderr, "makesounds: could not write every file into %s\n", folder.c_str());

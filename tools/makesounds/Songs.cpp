@@ -110,6 +110,60 @@ std::string BassBar(const std::string& root, const std::string& high, const std:
            root + " . " + fifth + " . ";
 }
 
+// The instruments of a small band: a lead of the given wave, bass, kick,
+// snare, hi-hat and a plucked voice for arpeggios.
+struct Band
+{
+    int lead;
+    int bass;
+    int kick;
+    int snare;
+    int hat;
+    int pluck;
+};
+
+Band AddBand(TrackerModule* pSong, Synth& synth, Synth::Wave leadWave)
+{
+    Band band;
+    band.lead = pSong->AddInstrument(Tuned("lead", Voiced(synth, leadWave, 72, 0.8, 0.3, 5000), 72, 40));
+    band.bass = pSong->AddInstrument(Tuned("bass", Voiced(synth, Synth::SAW, 45, 0.6, 0.22, 1200), 45, 52));
+    band.kick = pSong->AddInstrument(Tuned("kick", Kick(synth), 60, 64));
+    band.snare = pSong->AddInstrument(Tuned("snare", Snare(synth), 60, 44));
+    band.hat = pSong->AddInstrument(Tuned("hat", HiHat(synth), 60, 28));
+    band.pluck = pSong->AddInstrument(Tuned("pluck", Voiced(synth, Synth::TRIANGLE, 72, 0.5, 0.18, 0), 72, 30));
+    return band;
+}
+
+// What the band plays under every melody of a song, four bars each.
+struct BandPattern
+{
+    std::string bass;
+    std::string arpeggio;
+    std::string kicks;
+    std::string snares;
+    std::string hats;
+};
+
+// Three patterns, the band alone (its arpeggio louder), then under each of
+// the two melodies, played intro, A, B, A, B.
+void AddIntroAndTwoVerses(TrackerModule* pSong, const Band& band, const BandPattern& parts,
+                          const std::string& melodyA, const std::string& melodyB)
+{
+    const std::string quiet = Repeat(". . . . . . . . . . . . . . . .", 4);
+    const std::string* melodies[] = {&quiet, &melodyA, &melodyB};
+    for (const std::string* pMelody : melodies)
+    {
+        int p = pSong->AddPattern(ROWS);
+        Track(pSong, p, 0, band.lead, 48, 72, *pMelody);
+        Track(pSong, p, 1, band.bass, 50, 45, parts.bass);
+        Track(pSong, p, 2, band.kick, 64, 60, parts.kicks);
+        Track(pSong, p, 3, band.snare, 48, 60, parts.snares);
+        Track(pSong, p, 4, band.hat, 32, 60, parts.hats);
+        Track(pSong, p, 5, band.pluck, pMelody == &quiet ? 40 : 24, 72, parts.arpeggio);
+    }
+    pSong->SetOrder({0, 1, 2, 1, 2});
+}
+
 } // namespace
 
 int ParseNote(const std::string& token, int ownPitch)
@@ -174,22 +228,17 @@ std::string MakeTitleSong()
 {
     Synth synth(2024);
     TrackerModule song("Chase", 6, 6, 140);
-    const int lead = song.AddInstrument(Tuned("lead", Voiced(synth, Synth::SQUARE, 72, 0.8, 0.3, 5000), 72, 40));
-    const int bass = song.AddInstrument(Tuned("bass", Voiced(synth, Synth::SAW, 45, 0.6, 0.22, 1200), 45, 52));
-    const int kick = song.AddInstrument(Tuned("kick", Kick(synth), 60, 64));
-    const int snare = song.AddInstrument(Tuned("snare", Snare(synth), 60, 44));
-    const int hat = song.AddInstrument(Tuned("hat", HiHat(synth), 60, 28));
-    const int pluck = song.AddInstrument(Tuned("pluck", Voiced(synth, Synth::TRIANGLE, 72, 0.5, 0.18, 0), 72, 30));
+    const Band band = AddBand(&song, synth, Synth::SQUARE);
 
     // Am | F | C | G
-    const std::string bassLine = BassBar("A-3", "A-4", "E-4") + BassBar("F-3", "F-4", "C-4") +
-                                 BassBar("C-3", "C-4", "G-3") + BassBar("G-3", "G-4", "D-4");
-    const std::string arpeggio = Repeat("A-5 C-6 E-6 C-6", 4) + Repeat("F-5 A-5 C-6 A-5", 4) +
-                                 Repeat("E-5 G-5 C-6 G-5", 4) + Repeat("D-5 G-5 B-5 G-5", 4);
-    const std::string kicks = Repeat("x . . . . . . . x . x . . . . .", 4);
-    const std::string snares = Repeat(". . . . x . . . . . . . x . . .", 4);
-    const std::string hats = Repeat("x . x . x . x . x . x . x . x .", 4);
-    const std::string quiet = Repeat(". . . . . . . . . . . . . . . .", 4);
+    BandPattern parts;
+    parts.bass = BassBar("A-3", "A-4", "E-4") + BassBar("F-3", "F-4", "C-4") + BassBar("C-3", "C-4", "G-3") +
+                 BassBar("G-3", "G-4", "D-4");
+    parts.arpeggio = Repeat("A-5 C-6 E-6 C-6", 4) + Repeat("F-5 A-5 C-6 A-5", 4) + Repeat("E-5 G-5 C-6 G-5", 4) +
+                     Repeat("D-5 G-5 B-5 G-5", 4);
+    parts.kicks = Repeat("x . . . . . . . x . x . . . . .", 4);
+    parts.snares = Repeat(". . . . x . . . . . . . x . . .", 4);
+    parts.hats = Repeat("x . x . x . x . x . x . x . x .", 4);
     const std::string melodyA =
         "E-6 . . . C-6 . A-5 . B-5 . C-6 . B-5 . A-5 . "
         "A-5 . . . F-5 . A-5 . C-6 . . . A-5 . . . "
@@ -200,19 +249,65 @@ std::string MakeTitleSong()
         "F-6 . . . E-6 . . . C-6 . . . A-5 . . . "
         "E-6 . G-6 . E-6 . C-6 . G-5 . C-6 . E-6 . G-6 . "
         "G-6 . . . F-6 . . . D-6 . . . B-5 . . . ";
+    AddIntroAndTwoVerses(&song, band, parts, melodyA, melodyB);
+    return song.Encode();
+}
 
-    const std::string* melodies[] = {&quiet, &melodyA, &melodyB};
-    for (const std::string* pMelody : melodies)
-    {
-        int p = song.AddPattern(ROWS);
-        Track(&song, p, 0, lead, 48, 72, *pMelody);
-        Track(&song, p, 1, bass, 50, 45, bassLine);
-        Track(&song, p, 2, kick, 64, 60, kicks);
-        Track(&song, p, 3, snare, 48, 60, snares);
-        Track(&song, p, 4, hat, 32, 60, hats);
-        Track(&song, p, 5, pluck, pMelody == &quiet ? 40 : 24, 72, arpeggio);
-    }
-    song.SetOrder({0, 1, 2, 1, 2});
+std::string MakeStrollSong()
+{
+    Synth synth(7);
+    TrackerModule song("Stroll", 6, 6, 125);
+    const Band band = AddBand(&song, synth, Synth::TRIANGLE);
+
+    // G | Em | C | D
+    BandPattern parts;
+    parts.bass = BassBar("G-3", "G-4", "D-4") + BassBar("E-3", "E-4", "B-3") + BassBar("C-3", "C-4", "G-3") +
+                 BassBar("D-3", "D-4", "A-3");
+    parts.arpeggio = Repeat("G-5 B-5 D-6 B-5", 4) + Repeat("E-5 G-5 B-5 G-5", 4) + Repeat("E-5 G-5 C-6 G-5", 4) +
+                     Repeat("F#5 A-5 D-6 A-5", 4);
+    parts.kicks = Repeat("x . . . x . . . x . . . x . . .", 4);
+    parts.snares = Repeat(". . . . x . . . . . . . x . . x", 4);
+    parts.hats = Repeat(". . x . . . x . . . x . . . x .", 4);
+    const std::string melodyA =
+        "D-6 . B-5 . G-5 . B-5 . D-6 . . . B-5 . . . "
+        "E-6 . D-6 . B-5 . G-5 . E-5 . . . G-5 . . . "
+        "C-6 . E-6 . G-6 . E-6 . C-6 . . . E-6 . D-6 . "
+        "D-6 . . . A-5 . F#5 . A-5 . . . ^ . . . ";
+    const std::string melodyB =
+        "G-6 . . . F#6 . E-6 . D-6 . . . B-5 . D-6 . "
+        "E-6 . . . D-6 . B-5 . G-5 . . . B-5 . . . "
+        "C-6 . . . E-6 . G-6 . A-6 . G-6 . E-6 . C-6 . "
+        "D-6 . E-6 . F#6 . . . G-6 . . . ^ . . . ";
+    AddIntroAndTwoVerses(&song, band, parts, melodyA, melodyB);
+    return song.Encode();
+}
+
+std::string MakeScurrySong()
+{
+    Synth synth(11);
+    TrackerModule song("Scurry", 6, 6, 150);
+    const Band band = AddBand(&song, synth, Synth::SQUARE);
+
+    // Em | C | G | B
+    BandPattern parts;
+    parts.bass = BassBar("E-3", "E-4", "B-3") + BassBar("C-3", "C-4", "G-3") + BassBar("G-3", "G-4", "D-4") +
+                 BassBar("B-2", "B-3", "F#3");
+    parts.arpeggio = Repeat("E-5 G-5 B-5 G-5", 4) + Repeat("C-5 E-5 G-5 E-5", 4) + Repeat("D-5 G-5 B-5 G-5", 4) +
+                     Repeat("D#5 F#5 B-5 F#5", 4);
+    parts.kicks = Repeat("x . . x . . x . x . . x . . x .", 4);
+    parts.snares = Repeat(". . . . x . . . . . . . x . x .", 4);
+    parts.hats = Repeat("x x x . x x x . x x x . x x x .", 4);
+    const std::string melodyA =
+        "B-5 . . . E-6 . . . G-6 . F#6 . E-6 . . . "
+        "C-6 . . . E-6 . G-6 . E-6 . . . C-6 . . . "
+        "D-6 . . . G-6 . . . B-6 . A-6 . G-6 . . . "
+        "F#6 . . . D#6 . . . B-5 . . . ^ . . . ";
+    const std::string melodyB =
+        "E-6 . G-6 . B-6 . G-6 . E-6 . G-6 . B-6 . . . "
+        "A-6 . G-6 . E-6 . C-6 . E-6 . . . . . . . "
+        "B-6 . A-6 . G-6 . D-6 . G-6 . A-6 . B-6 . . . "
+        "A-6 . F#6 . D#6 . . . B-5 . . . ^ . . . ";
+    AddIntroAndTwoVerses(&song, band, parts, melodyA, melodyB);
     return song.Encode();
 }
 

@@ -1,5 +1,6 @@
-// The game's two songs, "chase2.it" (title) and "gameover.it", composed in
-// a small text notation and written as tracker modules.
+// The game's songs, "chase2.it" (title), "gameover.it" and the two songs
+// that generated levels play in turn, "level1.it" and "level2.it", composed
+// in a small text notation and written as tracker modules.
 //
 // Notation, one token per row, separated by spaces: "." nothing, "^" cut the
 // note, "x" the instrument's own pitch (drums), or a note such as "C-5" or
@@ -25,6 +26,9 @@ bool WriteTrack(TrackerModule* pModule, int pattern, int rows, int channel, int 
 
 std::string MakeTitleSong();
 std::string MakeGameOverSong();
+// A bouncy stroll in G major and a quicker chase in E minor, for levels.
+std::string MakeStrollSong();
+std::string MakeScurrySong();
 
 } // namespace Trevalder
 
