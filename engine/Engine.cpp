@@ -12,6 +12,7 @@
 #include "foundation/Mutex.h"
 #include "foundation/StringUtils.h"
 #include "game/PowerUpRecipients.h"
+#include "game/PowerUpServer.h"
 #include "scene/DayNightSky.h"
 #include "scene/Earthquake.h"
 #include "scene/Lensflare.h"
@@ -23,7 +24,6 @@
 #include "world/MessageQueue.h"
 #include "world/MessageSerializer.h"
 #include "world/Player.h"
-#include "world/PowerUpServer.h"
 #include "world/SoundServer.h"
 
 #include <GL/gl.h>

@@ -13,7 +13,7 @@ namespace
 bool registered = Engine::Instance()->RegisterEngineState(EngineRunning::Name, new EngineRunning);
 }
 
-EngineRunning::EngineRunning()
+EngineRunning::EngineRunning() : m_pLevelTimer(new PowerGuage)
 {
     m_showControls = 1;
 }
@@ -22,6 +22,16 @@ bool EngineRunning::Load()
 {
     ReportError("The running state is not built yet.");
     return false;
+}
+
+void EngineRunning::IncreaseScore(int points)
+{
+    m_score.Set(m_score.Get() + points);
+}
+
+void EngineRunning::IncreaseLevelTime(float seconds)
+{
+    m_pLevelTimer->IncreaseTime(seconds);
 }
 
 } // namespace Trevalder

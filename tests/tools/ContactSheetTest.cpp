@@ -1,5 +1,6 @@
 // The contact sheet of the built data set: it finds the scenes and
-// characters of the archive and every tile shows its subject.
+// characters of the archive and the overlay of play, and every tile shows
+// its subject.
 #include "ContactSheet.h"
 
 #include "foundation/File.h"
@@ -61,7 +62,7 @@ TEST_F(ContactSheetTest, EveryTileOfTheDataSetShowsItsSubject)
     ASSERT_TRUE(ContactSheet::Prepare(std::string(VORN_BUILD_DIR) + "/data.glue"));
     std::vector<ContactSheet::Subject> subjects = ContactSheet::FindSubjects();
     for (const char* name : {"crate.comp", "ramp.comp", "shed.comp", "trunk1.comp", "leaves2.comp", "bonus.comp",
-                             "player", "stupid", "cat", "fox", "bird"})
+                             "player", "stupid", "cat", "fox", "bird", "powertimer.txt"})
     {
         EXPECT_TRUE(Has(subjects, name)) << name;
     }

@@ -7,9 +7,12 @@
 #include "foundation/GlueFileMem.h"
 #include "foundation/Matrix.h"
 #include "foundation/StringUtils.h"
+#include "game/PowerGuage.h"
+#include "game/Score.h"
 #include "scene/LeafData.h"
 #include "scene/LeafRenderer.h"
 #include "scene/Md2Model.h"
+#include "scene/Number.h"
 #include "scene/PolyDrawer.h"
 #include "scene/PolyLoader.h"
 #include "scene/Polygon.h"
@@ -243,13 +246,20 @@ std::vector<ContactSheet::Subject> ContactSheet::FindSubjects()
             subjects.push_back(subject);
         }
     }
+    std::string timer = pEngine->GetConfigValue("powertimer");
+    if (std::find(names.begin(), names.end(), timer) != names.end())
+    {
+        subjects.push_back(Subject{Subject::PLAY_OVERLAY, timer, "score and timer", 0, 0});
+    }
     return subjects;
 }
 
 bool ContactSheet::RenderTile(const Subject& subject, RgbImage* pTile)
 {
     BeginFrame();
-    bool drawn = subject.kind == Subject::CHARACTER ? DrawCharacter(subject) : DrawScene(subject);
+    bool drawn = subject.kind == Subject::CHARACTER      ? DrawCharacter(subject)
+                 : subject.kind == Subject::PLAY_OVERLAY ? DrawPlayOverlay(subject)
+                                                         : DrawScene(subject);
     DrawLabel(subject.label);
     ReadTile(pTile);
     return drawn;
@@ -286,6 +296,29 @@ bool ContactSheet::DrawCharacter(const Subject& subject)
     pSkin->CreateBinding(Texture::NO_GENERATION, true);
     pSkin->Bind();
     model.Draw(animation, subject.frame, 0);
+    return true;
+}
+
+// As the running state draws its overlays: a score below the high score,
+// and the level timer with 60 of its 100 seconds left.
+bool ContactSheet::DrawPlayOverlay(const Subject& subject)
+{
+    PowerGuage timer;
+    File file;
+    if (!Number3d::Init() || !file.OpenRead(subject.name) || !timer.Load(&file))
+    {
+        return false;
+    }
+    Score score;
+    score.Init();
+    score.Set(4250);
+    score.Set(1250);
+    timer.SetPowerTime(100);
+    timer.IncreaseTime(-40);
+    SetLight();
+    score.Draw();
+    glDisable(GL_LIGHTING);
+    timer.Draw();
     return true;
 }
 

@@ -4,8 +4,10 @@
 //
 // The subjects are the scene files at the top level of the archive (the
 // files the game names; folders hold their parts), text files under the
-// configured language, and every character (each MD2 mesh of the top level
-// with the skin of the same name) in a few frames of its animations.  Each subject is drawn in a 640 x 480 frame with
+// configured language, every character (each MD2 mesh of the top level
+// with the skin of the same name) in a few frames of its animations, and
+// the overlay of play: a score, the high score and the level timer part
+// way down.  Each subject is drawn in a 640 x 480 frame with
 // the game's projection, lit from above, and shrunk into a tile with its
 // name along the bottom.
 //
@@ -39,7 +41,8 @@ public:
             SCENE,   // looked at from above and in front
             SKY,     // looked at from inside
             OVERLAY, // flat text on the screen
-            CHARACTER
+            CHARACTER,
+            PLAY_OVERLAY // the score and the level timer over play
         };
         Kind kind;
         std::string name;   // scene file, or character id
@@ -55,7 +58,8 @@ public:
     static bool Prepare(const std::string& archivePath);
 
     // Every subject of the open archive, scenes in name order, then the
-    // characters in list order.
+    // characters in list order, then the overlay of play when the archive
+    // holds the level timer's gauge.
     static std::vector<Subject> FindSubjects();
 
     // Draws the subject into the current window and shrinks it into *pTile
@@ -73,6 +77,7 @@ public:
 private:
     static bool DrawScene(const Subject& subject);
     static bool DrawCharacter(const Subject& subject);
+    static bool DrawPlayOverlay(const Subject& subject);
     static void DrawLabel(const std::string& label);
 };
 

@@ -152,6 +152,71 @@ RgbImage OctagonPicture(Rgb8 octagon, Rgb8 octagonMiddle, Rgb8 square, Rgb8 grou
     });
 }
 
+// The level timer: a dark, rounded panel holding a clock face in its left
+// square and a sunken trough to its right, and the bar that fills the
+// trough.  The panel is drawn over 8 x 1 text cells (its pixels square);
+// the bar is squeezed towards its left end as time runs out, so it varies
+// only from top to bottom.
+const int TIMER_WIDTH = 256;
+const int TIMER_HEIGHT = 32;
+const float TIMER_RADIUS = 10;
+const int TIMER_BAR_HEIGHT = 16;
+
+float PanelDistance(int x, int y)
+{
+    float halfW = TIMER_WIDTH / 2.0f - 1, halfH = TIMER_HEIGHT / 2.0f - 1;
+    float px = std::fabs(x + 0.5f - TIMER_WIDTH / 2.0f) - (halfW - TIMER_RADIUS);
+    float py = std::fabs(y + 0.5f - TIMER_HEIGHT / 2.0f) - (halfH - TIMER_RADIUS);
+    float outside = std::sqrt(std::max(px, 0.0f) * std::max(px, 0.0f) + std::max(py, 0.0f) * std::max(py, 0.0f));
+    return outside + std::min(std::max(px, py), 0.0f) - TIMER_RADIUS;
+}
+
+RgbImage TimerPanelPicture()
+{
+    const float clockX = TIMER_HEIGHT / 2.0f, clockY = TIMER_HEIGHT / 2.0f, clockRadius = 11;
+    return PaintPicture(TIMER_WIDTH, TIMER_HEIGHT, [=](int x, int y) {
+        if (PanelDistance(x, y) > -2)
+        {
+            return Palette::MIST;
+        }
+        float dx = x + 0.5f - clockX, dy = y + 0.5f - clockY;
+        float r = std::sqrt(dx * dx + dy * dy);
+        if (r < clockRadius)
+        {
+            // Hands at twelve and three o'clock, a rim around the face.
+            bool hand = (std::fabs(dx) < 1.2f && dy < 0 && dy > -8) || (std::fabs(dy) < 1.2f && dx > 0 && dx < 6);
+            if (hand || r > clockRadius - 2)
+            {
+                return Palette::INK;
+            }
+            return Palette::SUN;
+        }
+        // The trough, from the 40th pixel to 8 short of the right end.
+        if (x >= 40 && x < TIMER_WIDTH - 8 && y >= 8 && y < TIMER_HEIGHT - 8)
+        {
+            return Mix(Palette::INK, Palette::SLATE, 0.25f);
+        }
+        return Mix(Palette::SLATE, Palette::INK, Clamp01(y / static_cast<float>(TIMER_HEIGHT)));
+    });
+}
+
+RgbImage TimerPanelAlpha()
+{
+    return PaintPicture(TIMER_WIDTH, TIMER_HEIGHT, [](int x, int y) {
+        unsigned char a = static_cast<unsigned char>(230 * Clamp01(0.5f - PanelDistance(x, y)));
+        return Rgb8{a, a, a};
+    });
+}
+
+RgbImage TimerBarPicture()
+{
+    return PaintPicture(TIMER_WIDTH, TIMER_BAR_HEIGHT, [](int, int y) {
+        // Light along the top, deeper below, like a lit tube.
+        float f = (y + 0.5f) / TIMER_BAR_HEIGHT;
+        return f < 0.3f ? Mix(Palette::WHITE, Palette::SUN, f / 0.3f) : Mix(Palette::SUN, Palette::ROSE, (f - 0.3f) / 0.7f);
+    });
+}
+
 } // namespace
 
 bool WritePictures(const std::string& folder, FT_Face face)
@@ -164,7 +229,10 @@ bool WritePictures(const std::string& folder, FT_Face face)
               WriteBmp24(folder + "btn_b3.bmp", ButtonPicture(face, Palette::ROSE, 'B')) &&
               WriteBmp24(folder + "btn_a_a3.bmp", AlphaPicture(buttonShape)) &&
               WriteBmp24(folder + "oct_t.bmp", OctagonPicture(Palette::SKY, Palette::PALE, Palette::DEEP, Palette::WHITE)) &&
-              WriteBmp24(folder + "oct_t3.bmp", OctagonPicture(Palette::PALE, Palette::WHITE, Palette::SUN, Palette::MIST));
+              WriteBmp24(folder + "oct_t3.bmp", OctagonPicture(Palette::PALE, Palette::WHITE, Palette::SUN, Palette::MIST)) &&
+              WriteBmp24(folder + "timer_bg.bmp", TimerPanelPicture()) &&
+              WriteBmp24(folder + "timer_bg_a.bmp", TimerPanelAlpha()) &&
+              WriteBmp24(folder + "timer_bar.bmp", TimerBarPicture());
     return ok;
 }
 

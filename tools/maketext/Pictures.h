@@ -1,6 +1,7 @@
 // The flat pictures of the screens: the key cap and the two joystick buttons
-// of the key help (each with its alpha picture), and the two tiled
-// backgrounds of the text screens and the menus.
+// of the key help (each with its alpha picture), the two tiled backgrounds
+// of the text screens and the menus, and the level timer's panel (with its
+// alpha picture) and bar.
 #ifndef TREVALDER_TOOLS_PICTURES_H
 #define TREVALDER_TOOLS_PICTURES_H
 
