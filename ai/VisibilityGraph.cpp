@@ -1,19 +1,204 @@
 #include "ai/VisibilityGraph.h"
 
+#include "scene/SolidComponent.h"
+
+#include <algorithm>
+
 namespace Trevalder
 {
 
+float VisibilityGraph::s_maxSqDist = 0;
+
+bool VisibilityGraph::Link::operator<(const Link& rhs) const
+{
+    if (first < rhs.first)
+    {
+        return true;
+    }
+    if (rhs.first < first)
+    {
+        return false;
+    }
+    return second < rhs.second;
+}
+
+VisibilityGraph::VisibilityGraph() : m_pLevel(0)
+{
+}
+
+VisibilityGraph::~VisibilityGraph()
+{
+}
+
+VisibilityGraph::NodeMap::iterator VisibilityGraph::MakeNode(const VertexBase& point)
+{
+    NodeMap::iterator it = m_nodes.lower_bound(point);
+    if (it != m_nodes.end() && !(point < it->first))
+    {
+        return it;
+    }
+    it = m_nodes.insert(it, NodeMap::value_type(point, NodeLinks()));
+    int index;
+    if (m_freeIndices.empty())
+    {
+        index = static_cast<int>(m_byIndex.size());
+        m_byIndex.push_back(0);
+    }
+    else
+    {
+        index = m_freeIndices.back();
+        m_freeIndices.pop_back();
+    }
+    it->second.index = index;
+    m_byIndex[index] = &*it;
+    return it;
+}
+
 void VisibilityGraph::AddPoint(const VertexBase& point)
 {
-    if (m_nodes.find(point) == m_nodes.end())
+    MakeNode(point);
+}
+
+void VisibilityGraph::CreateGraph(float radius)
+{
+    for (NodeMap::iterator it = m_nodes.begin(); it != m_nodes.end(); ++it)
     {
-        m_nodes[point];
+        PointList neighbours = CreateNeighbours(it->first, radius);
+        for (const VertexBase& q : neighbours)
+        {
+            AddLink(it->first, q);
+        }
+    }
+}
+
+void VisibilityGraph::UpdatePieceTaken(Takeable*, float radius)
+{
+    Clear();
+    CreateGraph(radius);
+}
+
+void VisibilityGraph::UpdatePieceDropped(Takeable*, float radius)
+{
+    Clear();
+    CreateGraph(radius);
+}
+
+void VisibilityGraph::Clear()
+{
+    m_nodes.clear();
+    m_byIndex.clear();
+    m_freeIndices.clear();
+}
+
+void VisibilityGraph::ClearVisPoint(const VertexBase& point)
+{
+    NodeMap::iterator it = m_nodes.find(point);
+    if (it == m_nodes.end())
+    {
+        return;
+    }
+    // Links are kept symmetric, so only the node's own neighbours mention it.
+    int index = it->second.index;
+    for (int neighbour : it->second.indices)
+    {
+        if (neighbour != index)
+        {
+            RemoveNeighbour(&m_byIndex[neighbour]->second, index);
+        }
+    }
+    m_byIndex[index] = 0;
+    m_freeIndices.push_back(index);
+    m_nodes.erase(it);
+}
+
+bool VisibilityGraph::PathExists(const VertexBase& a, const VertexBase& b, float radius) const
+{
+    if (SquareDist(a, b) > s_maxSqDist)
+    {
+        return false;
+    }
+    return !(m_pScene && m_pScene->LineIntersects(a, b, radius));
+}
+
+void VisibilityGraph::AppendNeighbour(NodeMap::value_type* pA, const NodeMap::value_type& b)
+{
+    NodeLinks& links = pA->second;
+    if (std::find(links.indices.begin(), links.indices.end(), b.second.index) == links.indices.end())
+    {
+        links.points.push_back(b.first);
+        links.indices.push_back(b.second.index);
+    }
+}
+
+void VisibilityGraph::AddLink(const VertexBase& a, const VertexBase& b)
+{
+    NodeMap::value_type& nodeA = *MakeNode(a);
+    NodeMap::value_type& nodeB = *MakeNode(b);
+    AppendNeighbour(&nodeA, nodeB);
+    AppendNeighbour(&nodeB, nodeA);
+}
+
+void VisibilityGraph::RemoveLink(const VertexBase&, const VertexBase&)
+{
+}
+
+void VisibilityGraph::RemoveNeighbour(NodeLinks* pLinks, int index)
+{
+    std::vector<int>::iterator it = std::find(pLinks->indices.begin(), pLinks->indices.end(), index);
+    if (it != pLinks->indices.end())
+    {
+        pLinks->points.erase(pLinks->points.begin() + (it - pLinks->indices.begin()));
+        pLinks->indices.erase(it);
+    }
+}
+
+void VisibilityGraph::SetScene(SharedPtr<SolidComponent> pScene)
+{
+    m_pScene = pScene;
+    if (m_pScene)
+    {
+        m_pScene->AddVisibilityPoint(this);
     }
 }
 
 bool VisibilityGraph::IsNode(const VertexBase& point) const
 {
     return m_nodes.find(point) != m_nodes.end();
+}
+
+const VisibilityGraph::PointList& VisibilityGraph::LookupNeighbours(const VertexBase& point)
+{
+    return MakeNode(point)->second.points;
+}
+
+VisibilityGraph::PointList VisibilityGraph::CreateNeighbours(const VertexBase& p, float radius) const
+{
+    PointList result;
+    for (int index : CreateNeighbourIndices(p, radius))
+    {
+        result.push_back(m_byIndex[index]->first);
+    }
+    return result;
+}
+
+std::vector<int> VisibilityGraph::CreateNeighbourIndices(const VertexBase& p, float radius) const
+{
+    std::vector<int> result;
+    for (NodeMap::const_iterator it = m_nodes.begin(); it != m_nodes.end(); ++it)
+    {
+        const VertexBase& q = it->first;
+        if (q != p && PathExists(p, q, radius) && PathExists(q, p, radius))
+        {
+            result.push_back(it->second.index);
+        }
+    }
+    return result;
+}
+
+int VisibilityGraph::FindNodeIndex(const VertexBase& point) const
+{
+    NodeMap::const_iterator it = m_nodes.find(point);
+    return it == m_nodes.end() ? -1 : it->second.index;
 }
 
 } // namespace Trevalder
