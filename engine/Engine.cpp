@@ -1,30 +1,14 @@
 // The engine object, its states and switching, and the frame.
 #include "engine/Engine.h"
 
-#include "engine/ClientReceiveThread.h"
 #include "engine/EngineState.h"
-#include "engine/GameState.h"
-#include "engine/Keymap.h"
 #include "engine/KeymapPrinter.h"
 #include "engine/SoundPlayer.h"
-#include "foundation/ClientSocket.h"
 #include "foundation/ConfigFile.h"
-#include "foundation/Mutex.h"
 #include "foundation/StringUtils.h"
-#include "game/PowerUpRecipients.h"
-#include "game/PowerUpServer.h"
-#include "scene/DayNightSky.h"
 #include "scene/Earthquake.h"
-#include "scene/Lensflare.h"
 #include "scene/TextWriter.h"
-#include "scene/TexturedQuad.h"
-#include "states/EngineStateLevelCompleted.h"
-#include "world/CutSceneServer.h"
-#include "world/GameObject.h"
-#include "world/MessageQueue.h"
-#include "world/MessageSerializer.h"
-#include "world/Player.h"
-#include "world/SoundServer.h"
+#include "world/SpecialRecipient.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -43,49 +27,6 @@ Engine* Engine::Instance()
 {
     static Engine s_engine;
     return &s_engine;
-}
-
-Engine::Engine()
-    : m_time(0), m_deltaTime(0), m_maxDeltaTime(0.04f), m_pTextWriter(0), m_fading(0),
-      m_fadeLevel(0), m_pConfig(new ConfigFile), m_clearR(0.5f), m_clearG(0.0f), m_clearB(1.0f),
-      m_pGameState(0), m_pCaptionQuad(new TexturedQuad), m_pMessageQueue(new MessageQueue), m_windowX(0), m_windowY(0),
-      m_letterbox(0), m_fadeR(1.0f), m_fadeG(1.0f), m_fadeB(1.0f), m_joystickEnabled(0),
-      m_lastPlusLeft(0), m_lastPlusRight(0), m_joystickZeroZone(0), m_pKeymap(new Keymap),
-      m_frozen(0), m_freezeTime(0), m_showKeys(0), m_showStats(0), m_pSky(new DayNightSky),
-      m_pLensflare(new Lensflare), m_pNetworkLock(new Mutex), m_pEarthquake(new Earthquake), m_levelCompleted(0)
-{
-    SetLetterbox(false);
-    m_pGameState = new GameState;
-    m_pTextWriter = new TextWriter;
-    m_pPlayer = new Player;
-    m_levelCompleted = 0;
-
-    m_specialRecipients[-999] = new SoundServer;
-    m_specialRecipients[-888] = new CutSceneServer;
-    m_specialRecipients[-777] = new PowerUpServer;
-    m_specialRecipients[-776] = new PowerUpHealth;
-    m_specialRecipients[-775] = new PowerUpMaxHealth;
-    m_specialRecipients[-774] = new PowerUpFlight;
-    m_specialRecipients[-773] = new PowerUpSpeed;
-    m_specialRecipients[-772] = new EarthquakeServer;
-    m_specialRecipients[-771] = new PowerUpAmmo;
-
-    SetErrorSink(&m_sink);
-}
-
-Engine::~Engine()
-{
-    if (GetErrorSink() == &m_sink)
-    {
-        SetErrorSink(0);
-    }
-    // The states may still reach the engine while they go.
-    m_pCurrentState = 0;
-    m_pPendingState = 0;
-    m_stateStack.clear();
-    m_states.clear();
-    delete m_pGameState;
-    delete m_pTextWriter;
 }
 
 void Engine::Sink::Report(const std::string& message)
@@ -372,10 +313,7 @@ void Engine::Update()
     ForEachSpecialRecipient(&SpecialRecipient::Update);
     if (m_levelCompleted)
     {
-        ClearMessageQueue();
-        PlayWav(GetConfigValue("wav_completed"), 1.0f);
-        ChangeState(EngineStateLevelCompleted::Name, IMMEDIATE);
-        m_levelCompleted = 0;
+        ShowLevelCompleted();
     }
 }
 

@@ -219,6 +219,11 @@ private:
 
     // Scrolls the report on screen and writes it to standard output.
     void ShowReport(const std::string& message) const;
+    // Every held game object back to state 0, for a new game or its end.
+    void ResetGameObjects();
+    // Ends a completed level: empties the message queue, plays the
+    // completion sound and switches to the level-completed state.
+    void ShowLevelCompleted();
     void SetState(SharedPtr<EngineState> pState);
     void Fade();
     void DoLetterbox();

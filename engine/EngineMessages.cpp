@@ -135,6 +135,14 @@ void Engine::GameObjectChangeRoom(int id, int roomId)
     GetGameObjects(levelId, roomId)[id] = pObject;
 }
 
+void Engine::ResetGameObjects()
+{
+    for (GameObjectMap::iterator it = m_gameObjects.begin(); it != m_gameObjects.end(); ++it)
+    {
+        it->second->SetState(UNKNOWN);
+    }
+}
+
 void Engine::ClearGameObjects()
 {
     // The room maps stay, emptied: callers may hold references to them.

@@ -7,12 +7,7 @@
 #include "engine/GameState.h"
 #include "engine/SoundPlayer.h"
 #include "foundation/ConfigFile.h"
-#include "scene/DayNightSky.h"
 #include "scene/TextWriter.h"
-#include "states/EngineRunning.h"
-#include "states/EngineStateShowLevel.h"
-#include "world/GameObject.h"
-#include "world/MessageQueue.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -63,33 +58,6 @@ bool Engine::LoadMinimum()
 
 // Game flow
 
-void Engine::StartGame(const std::string&)
-{
-    m_pGameState->SetName("gs.cfg");
-    m_pGameState->Load();
-    m_pGameState->Set("start_level", 0.0f);
-    m_pGameState->Set("score", 0.0f);
-    ChangeState(EngineStateShowLevel::Name, IMMEDIATE_INITIALISE);
-    ClearMessageQueue();
-    for (GameObjectMap::iterator it = m_gameObjects.begin(); it != m_gameObjects.end(); ++it)
-    {
-        it->second->SetState(UNKNOWN);
-    }
-    SharedPtr<EngineState> pRunning = GetEngineState(EngineRunning::Name);
-    if (pRunning)
-    {
-        pRunning->Initialise();
-        EngineRunning* pEngineRunning = dynamic_cast<EngineRunning*>(pRunning.GetPtr());
-        if (pEngineRunning)
-        {
-            pEngineRunning->OnNewGame();
-        }
-    }
-    m_pSky->SetHour(GetConfigFloat("start_time_of_day"));
-    ClearScrollingLines();
-    m_levelCompleted = 0;
-}
-
 void Engine::GameOver()
 {
     if (m_pCurrentState)
@@ -97,10 +65,7 @@ void Engine::GameOver()
         SharedPtr<EngineState> pState = m_pCurrentState;
         pState->GameOver();
     }
-    for (GameObjectMap::iterator it = m_gameObjects.begin(); it != m_gameObjects.end(); ++it)
-    {
-        it->second->SetState(UNKNOWN);
-    }
+    ResetGameObjects();
 }
 
 void Engine::LevelCompleted()

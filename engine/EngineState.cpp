@@ -3,7 +3,6 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Keymap.h"
-#include "scene/TextWriter.h"
 #include "world/GameObject.h"
 #include "world/Message.h"
 
@@ -12,7 +11,7 @@ namespace Trevalder
 
 void EngineState::ClearScrollText()
 {
-    GetEngine()->GetTextWriter()->ClearScrollingItems();
+    GetEngine()->ClearText();
 }
 
 SharedPtr<Camera> EngineState::GetCamera()

@@ -1,4 +1,4 @@
-#include "ReportError.h"
+#include "foundation/ReportError.h"
 
 #include <iostream>
 

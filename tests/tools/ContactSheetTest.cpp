@@ -1,7 +1,7 @@
 // The contact sheet of the built data set: it finds the scenes and
 // characters of the archive and the overlay of play, and every tile shows
 // its subject.
-#include "ContactSheet.h"
+#include "contactsheet/ContactSheet.h"
 
 #include "foundation/File.h"
 #include "foundation/FileImplGlue.h"

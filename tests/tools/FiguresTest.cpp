@@ -1,4 +1,4 @@
-#include "Figures.h"
+#include "makecharacters/Figures.h"
 
 #include "foundation/Bmp.h"
 #include "foundation/File.h"
