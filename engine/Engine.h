@@ -123,11 +123,20 @@ public:
     void ClearGameObjects();
 
     // The network client, which no path of the game starts: connects to
-    // "servername" and "serverport" and starts the receive thread.
+    // "servername" and "serverport" and starts the receive thread.  False,
+    // and nothing changed, while the thread started before still runs.
     bool NetworkInit();
     // Safe on any thread: the message waits until the main thread's next
-    // delivery, which sends it on as SendGameMessage would.
+    // delivery, which sends it on as SendGameMessage would.  The peer is not
+    // trusted: at most MAX_NETWORK_MESSAGES wait (later ones are dropped),
+    // and the main thread drops every message that IsAcceptedFromNetwork
+    // refuses.
     void NetworkReceiveMessage(SharedPtr<Message> pMessage);
+    // True while the receive thread that NetworkInit started still runs.
+    bool IsNetworkReceiving();
+    // How many messages from the network wait for the main thread.
+    int NetworkMessagesWaiting();
+    static const int MAX_NETWORK_MESSAGES = 1000;
 
     // Loading.
     bool LoadFont();
@@ -201,6 +210,10 @@ public:
     ~Engine();
 
 private:
+    // A network message may reach only the player or a held game object
+    // (never a special recipient: those open files, set the timer and the
+    // speed, shake the view), with a state for its code and a finite delay.
+    bool IsAcceptedFromNetwork(const Message& message);
     Engine();
     Engine(const Engine&);
     Engine& operator=(const Engine&);

@@ -3,19 +3,26 @@
 
 #include "engine/ClientReceiveThread.h"
 #include "engine/EngineState.h"
+#include "engine/RecipientIds.h"
 #include "foundation/ClientSocket.h"
 #include "foundation/Mutex.h"
 #include "foundation/ReportError.h"
 #include "foundation/StringUtils.h"
+#include "foundation/ThreadManager.h"
 #include "world/GameObject.h"
 #include "world/Level.h"
 #include "world/MessageQueue.h"
 #include "world/MessageSerializer.h"
 #include "world/Player.h"
 #include "world/SpecialRecipient.h"
+#include "world/State.h"
+
+#include <cmath>
 
 namespace Trevalder
 {
+
+const int Engine::MAX_NETWORK_MESSAGES;
 
 void Engine::SendGameMessage(SharedPtr<Message> pMessage)
 {
@@ -42,7 +49,10 @@ void Engine::UpdateMessageQueue()
     m_pNetworkLock->Unlock();
     for (SharedPtr<Message>& pMessage : fromNetwork)
     {
-        SendGameMessage(pMessage);
+        if (IsAcceptedFromNetwork(*pMessage))
+        {
+            SendGameMessage(pMessage);
+        }
     }
     if (m_frozen)
     {
@@ -154,8 +164,25 @@ void Engine::ClearGameObjects()
     }
 }
 
+bool Engine::IsAcceptedFromNetwork(const Message& message)
+{
+    int id = message.GetRecipientId();
+    bool toPlayerOrObject =
+        id == RecipientId::PLAYER ||
+        (m_specialRecipients.find(id) == m_specialRecipients.end() && GetGameObject(id));
+    return toPlayerOrObject && message.GetCode() >= 0 && message.GetCode() < NUM_STATES &&
+           std::isfinite(message.GetDelay());
+}
+
 bool Engine::NetworkInit()
 {
+    if (IsNetworkReceiving())
+    {
+        // The running thread reads through the socket and the thread object
+        // held here; dropping those handles now would change their counts
+        // beside it.
+        return false;
+    }
     m_pClientSocket = new ClientSocket;
     m_pMessageSerializer = new MessageSerializer(m_pClientSocket.GetPtr());
     bool connected = m_pClientSocket->Connect(GetConfigValue("servername"),
@@ -176,8 +203,24 @@ void Engine::NetworkReceiveMessage(SharedPtr<Message> pMessage)
     // under the lock, whose one handle is the list's: the sender's handles,
     // whose counts this thread keeps changing, never reach the main thread.
     m_pNetworkLock->Lock();
-    m_networkMessages.push_back(pMessage->Clone());
+    if (m_networkMessages.size() < static_cast<size_t>(MAX_NETWORK_MESSAGES))
+    {
+        m_networkMessages.push_back(pMessage->Clone());
+    }
     m_pNetworkLock->Unlock();
+}
+
+bool Engine::IsNetworkReceiving()
+{
+    return m_pReceiveThread && ThreadManager::Instance()->HasThread(m_pReceiveThread->GetThreadId());
+}
+
+int Engine::NetworkMessagesWaiting()
+{
+    m_pNetworkLock->Lock();
+    int count = static_cast<int>(m_networkMessages.size());
+    m_pNetworkLock->Unlock();
+    return count;
 }
 
 } // namespace Trevalder

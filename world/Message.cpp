@@ -1,11 +1,12 @@
 #include "world/Message.h"
 
 #include "foundation/File.h"
+#include "foundation/SerialInterface.h"
 
 namespace Trevalder
 {
 
-int Message::s_id = 0;
+std::atomic<int> Message::s_id(0);
 
 Message::Message()
     : m_code(0), m_name("NULL MESSAGE"), m_delay(0), m_dueTime(0), m_senderId(0),
@@ -32,6 +33,20 @@ void Message::Print(std::ostream& os) const
 {
     os << m_serial << " " << m_name << " from: " << m_senderId << " to: " << m_recipientId
        << " code: " << m_code;
+}
+
+bool Message::Load(const SharedPtr<SerialInterface>& pStream)
+{
+    return pStream->GetString(&m_name) && pStream->GetFloat(&m_delay) &&
+           pStream->GetInteger(&m_senderId) && pStream->GetInteger(&m_recipientId) &&
+           pStream->GetInteger(&m_code);
+}
+
+bool Message::Save(const SharedPtr<SerialInterface>& pStream) const
+{
+    return pStream->WriteString(m_name) && pStream->WriteFloat(m_delay) &&
+           pStream->WriteInteger(m_senderId) && pStream->WriteInteger(m_recipientId) &&
+           pStream->WriteInteger(m_code);
 }
 
 bool Message::LoadCode(File* pFile)

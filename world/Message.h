@@ -10,6 +10,7 @@
 
 #include "foundation/SharedPtr.h"
 
+#include <atomic>
 #include <ostream>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace Trevalder
 {
 
 class File;
+class SerialInterface;
 
 class Message : public Shareable
 {
@@ -29,6 +31,13 @@ public:
     // code; its due time is 0 and it takes a new serial number.
     virtual SharedPtr<Message> Clone() const;
     virtual void Print(std::ostream& os) const;
+    // The network form: name, delay, sender id, recipient id and code, in
+    // that order.  Each stops at the first value that fails to move and
+    // returns whether all five moved; the due time and the serial number
+    // never travel.  The stream is borrowed, not shared: a receive thread
+    // reads through it without touching its count.
+    virtual bool Load(const SharedPtr<SerialInterface>& pStream);
+    virtual bool Save(const SharedPtr<SerialInterface>& pStream) const;
     // Reads the code line of a message record.
     virtual bool LoadCode(File* pFile);
 
@@ -56,7 +65,8 @@ public:
     void SetQueued(bool queued) { m_queued = queued; }
 
     // Counts every message built during the run; only diagnostics show it.
-    static int s_id;
+    // Atomic because the network receive thread builds messages too.
+    static std::atomic<int> s_id;
 
 protected:
     int m_code;

@@ -8,9 +8,14 @@
 #include "world/SpecialRecipient.h"
 
 #include "foundation/ServerSocket.h"
+#include "world/MessageSerializer.h"
+#include "world/State.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <limits>
 #include <thread>
 
 using namespace Trevalder;
@@ -241,18 +246,59 @@ TEST_F(EngineGameObjectsTest, GameOverTellsTheStateAndResetsEveryObject)
 
 namespace
 {
+// Remembers the thread on which each message reached it.
+class ThreadNotingObject : public CountingObject
+{
+public:
+    explicit ThreadNotingObject(int id) : CountingObject(id) {}
+    void ReceiveMessage(const Message& m) override
+    {
+        threads.push_back(std::this_thread::get_id());
+        CountingObject::ReceiveMessage(m);
+    }
+    std::vector<std::thread::id> threads;
+};
+
+template <class Condition>
+bool WaitFor(Condition done)
+{
+    for (int i = 0; i < 2000 && !done(); ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+}
+
 class EngineNetworkTest : public EngineFixture
 {
+protected:
+    // Hands the messages over from a thread of their own, as the receive
+    // thread does.
+    void ReceiveOnAnotherThread(std::vector<SharedPtr<Message>> messages)
+    {
+        std::thread receiver([this, &messages]() {
+            for (SharedPtr<Message>& pMessage : messages)
+            {
+                m_pEngine->NetworkReceiveMessage(pMessage);
+            }
+            messages.clear();
+        });
+        receiver.join();
+    }
+
+    // Points the client at a fresh loop-back server.
+    void ConfigureServer(const ServerSocket& server)
+    {
+        m_pEngine->SetConfigValue("servername", "127.0.0.1");
+        m_pEngine->SetConfigValue("serverport", std::to_string(server.GetPort()).c_str());
+    }
 };
 
 TEST_F(EngineNetworkTest, MessagesFromAnotherThreadAreDeliveredOnTheMainThread)
 {
     Enter("test_a");
-    std::thread sender([this]() {
-        m_pEngine->NetworkReceiveMessage(new Message("net now", 0, 9, 5, 1));
-        m_pEngine->NetworkReceiveMessage(new Message("net later", 1.0f, 9, 5, 1));
-    });
-    sender.join();
+    m_pEngine->HoldGameObject(1, 1, new CountingObject(5));
+    ReceiveOnAnotherThread({new Message("net now", 0, 9, 5, 1), new Message("net later", 1.0f, 9, 5, 1)});
     EXPECT_TRUE(Log().empty()); // nothing reaches the state on the sender's thread
     m_pEngine->SetElapsedTime(3.0);
     m_pEngine->UpdateMessageQueue();
@@ -262,15 +308,86 @@ TEST_F(EngineNetworkTest, MessagesFromAnotherThreadAreDeliveredOnTheMainThread)
     EXPECT_EQ(Log(), Calls({"test_a.Message(net now)", "test_a.Message(net later)"}));
 }
 
-TEST_F(EngineNetworkTest, ClientConnectsToTheConfiguredServer)
+// The peer is not trusted: it may reach the player and the objects in play
+// with a state and a finite delay, and nothing else.
+TEST_F(EngineNetworkTest, OnlyMessagesToPlayOnThePlayerOrAHeldObjectAreDelivered)
 {
+    Enter("test_a");
+    SharedPtr<CountingObject> pObject(new CountingObject(5));
+    m_pEngine->HoldGameObject(1, 1, pObject);
+    SoundLog* pSound = new SoundLog;
+    m_pEngine->SetSoundPlayer(pSound);
+    m_pEngine->GetPlayer()->SetState(UNKNOWN);
+    const float inf = std::numeric_limits<float>::infinity();
+    ReceiveOnAnotherThread({
+        new Message("object", 0, 9, 5, MOVING),                // delivered
+        new Message("player", 0, 9, 0, DEAD),                  // delivered
+        new Message("beep.wav", 0, 9, -999, 0),                // special recipient
+        new Message("cutscene1.txt", 0, 9, -888, 0),           // special recipient
+        new Message("nobody", 0, 9, 77, MOVING),               // no such object
+        new Message("unknown negative", 0, 9, -5, MOVING),     // no such object
+        new Message("code too high", 0, 9, 5, NUM_STATES),     // not a state
+        new Message("private code", 0, 9, 0, 10001),           // not a state
+        new Message("negative code", 0, 9, 5, -1),            // not a state
+        new Message("forever", inf, 9, 5, TAKEN),              // endless delay
+        new Message("never", std::nanf(""), 9, 5, TAKEN),      // no delay at all
+        new Message("later", 0.5f, 9, 5, STATIONARY),          // delivered later
+    });
+    m_pEngine->SetElapsedTime(1.0);
+    m_pEngine->UpdateMessageQueue();
+    m_pEngine->SetElapsedTime(100.0);
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_EQ(pObject->codes, std::vector<int>({MOVING, STATIONARY}));
+    EXPECT_EQ(m_pEngine->GetPlayer()->GetState(), DEAD);
+    EXPECT_TRUE(pSound->paths.empty());
+    EXPECT_EQ(Log(), Calls({"test_a.Message(object)", "test_a.Message(later)"}));
+    EXPECT_EQ(m_pEngine->GetCurrentState().GetPtr(), m_pA); // no cut scene began
+    m_pEngine->SetSoundPlayer(SharedPtr<SoundPlayer>());
+}
+
+TEST_F(EngineNetworkTest, AtMostAThousandMessagesWaitForTheMainThread)
+{
+    std::vector<SharedPtr<Message>> flood;
+    for (int i = 0; i < Engine::MAX_NETWORK_MESSAGES + 5; ++i)
+    {
+        flood.push_back(new Message("flood", 0, 9, 0, 0));
+    }
+    ReceiveOnAnotherThread(flood);
+    EXPECT_EQ(m_pEngine->NetworkMessagesWaiting(), 1000);
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_EQ(m_pEngine->NetworkMessagesWaiting(), 0);
+}
+
+// The whole road: a peer writes a message, the client's receive thread reads
+// it and hands it over, and only the main thread's next update delivers it.
+TEST_F(EngineNetworkTest, AMessageFromTheServerArrivesAtTheNextUpdate)
+{
+    Enter("test_a");
+    SharedPtr<ThreadNotingObject> pObject(new ThreadNotingObject(5));
+    m_pEngine->HoldGameObject(1, 1, pObject);
     ServerSocket server(0);
     ASSERT_TRUE(server.IsListening());
-    m_pEngine->SetConfigValue("servername", "127.0.0.1");
-    m_pEngine->SetConfigValue("serverport", std::to_string(server.GetPort()).c_str());
-    EXPECT_TRUE(m_pEngine->NetworkInit());
+    ConfigureServer(server);
+    ASSERT_TRUE(m_pEngine->NetworkInit());
+    SharedPtr<Socket> pPeer(new Socket(server.Accept()));
+    ASSERT_GE(pPeer->GetDescriptor(), 0);
+    EXPECT_TRUE(m_pEngine->IsNetworkReceiving());
+    EXPECT_FALSE(m_pEngine->NetworkInit()); // one client at a time
 
-    // Nothing ever listens on port 0, so the connection is refused at once.
+    MessageSerializer writer(pPeer);
+    ASSERT_TRUE(writer.WriteMessage(new Message("from server", 0, 3, 5, MOVING)));
+    ASSERT_TRUE(WaitFor([this]() { return m_pEngine->NetworkMessagesWaiting() == 1; }));
+    EXPECT_TRUE(pObject->codes.empty());
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_EQ(pObject->codes, std::vector<int>({MOVING}));
+    EXPECT_EQ(pObject->threads, std::vector<std::thread::id>({std::this_thread::get_id()}));
+
+    // The server goes away: the thread ends and closes its end.
+    pPeer->Close();
+    server.Close();
+    EXPECT_TRUE(WaitFor([this]() { return !m_pEngine->IsNetworkReceiving(); }));
+
+    // Nothing listens on port 0, so a new connection is refused at once.
     m_pEngine->SetConfigValue("serverport", "0");
     EXPECT_FALSE(m_pEngine->NetworkInit());
 }
