@@ -11,6 +11,7 @@
 #include "engine/GameState.h"
 #include "engine/Keymap.h"
 #include "engine/KeymapPrinter.h"
+#include "engine/RecipientIds.h"
 #include "engine/SoundPlayer.h"
 #include "foundation/ClientSocket.h"
 #include "foundation/ConfigFile.h"
@@ -59,15 +60,15 @@ Engine::Engine()
     m_pPlayer = new Player;
     m_levelCompleted = 0;
 
-    m_specialRecipients[-999] = new SoundServer;
-    m_specialRecipients[-888] = new CutSceneServer;
-    m_specialRecipients[-777] = new PowerUpServer;
-    m_specialRecipients[-776] = new PowerUpHealth;
-    m_specialRecipients[-775] = new PowerUpMaxHealth;
-    m_specialRecipients[-774] = new PowerUpFlight;
-    m_specialRecipients[-773] = new PowerUpSpeed;
-    m_specialRecipients[-772] = new EarthquakeServer;
-    m_specialRecipients[-771] = new PowerUpAmmo;
+    m_specialRecipients[RecipientId::SOUND] = new SoundServer;
+    m_specialRecipients[RecipientId::CUT_SCENE] = new CutSceneServer;
+    m_specialRecipients[RecipientId::POWER_TIMER] = new PowerUpServer;
+    m_specialRecipients[RecipientId::HEALTH] = new PowerUpHealth;
+    m_specialRecipients[RecipientId::MAX_HEALTH] = new PowerUpMaxHealth;
+    m_specialRecipients[RecipientId::FLIGHT] = new PowerUpFlight;
+    m_specialRecipients[RecipientId::SPEED] = new PowerUpSpeed;
+    m_specialRecipients[RecipientId::EARTHQUAKE] = new EarthquakeServer;
+    m_specialRecipients[RecipientId::AMMUNITION] = new PowerUpAmmo;
 
     SetErrorSink(&m_sink);
 }
@@ -108,11 +109,10 @@ void Engine::StartGame(const std::string&)
     if (pRunning)
     {
         pRunning->Initialise();
-        EngineRunning* pEngineRunning = dynamic_cast<EngineRunning*>(pRunning.GetPtr());
-        if (pEngineRunning)
-        {
-            pEngineRunning->OnNewGame();
-        }
+    }
+    if (ER())
+    {
+        ER()->OnNewGame();
     }
     m_pSky->SetHour(GetConfigFloat("start_time_of_day"));
     ClearScrollingLines();

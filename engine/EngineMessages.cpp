@@ -73,7 +73,7 @@ void Engine::ProcessMessage(SharedPtr<Message> pMessage)
         SharedPtr<SpecialRecipient> pRecipient = it->second;
         pRecipient->ReceiveMessage(*pMessage);
     }
-    else if (id == 0)
+    else if (id == RecipientId::PLAYER)
     {
         m_pPlayer->ReceiveMessage(*pMessage);
     }

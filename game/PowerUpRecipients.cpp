@@ -1,7 +1,5 @@
 #include "game/PowerUpRecipients.h"
 
-#include "engine/Engine.h"
-#include "engine/EngineState.h"
 #include "states/EngineRunning.h"
 #include "world/Message.h"
 
@@ -10,8 +8,7 @@ namespace Trevalder
 
 void PowerUpSpeed::ReceiveMessage(const Message& m)
 {
-    EngineRunning* pRunning =
-        dynamic_cast<EngineRunning*>(Engine::Instance()->GetEngineState(EngineRunning::Name).GetPtr());
+    EngineRunning* pRunning = ER();
     if (!pRunning)
     {
         return;

@@ -1,5 +1,5 @@
-// The earthquake shake of the whole view, and the special recipient at id
-// -772 that starts one on the engine's earthquake.
+// The earthquake shake of the whole view, and the special recipient at
+// RecipientId::EARTHQUAKE that starts one on the engine's earthquake.
 //
 // While a shake runs, every drawn frame moves the scene by a random offset
 // in x and y, each uniform in [-s, s), where s falls linearly from the

@@ -24,6 +24,11 @@ bool EngineRunning::Load()
     return false;
 }
 
+EngineRunning* ER()
+{
+    return dynamic_cast<EngineRunning*>(Engine::Instance()->GetEngineState(EngineRunning::Name).GetPtr());
+}
+
 void EngineRunning::IncreaseScore(int points)
 {
     m_score.Set(m_score.Get() + points);

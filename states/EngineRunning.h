@@ -48,6 +48,11 @@ private:
     SharedPtr<PowerGuage> m_pLevelTimer;
 };
 
+// The running state registered under EngineRunning::Name, or null while none
+// is.  Everything that needs the running state's own operations reaches it
+// here.
+EngineRunning* ER();
+
 } // namespace Trevalder
 
 #endif

@@ -1,5 +1,5 @@
-// The special recipient at id -888, which would play the cut scene named by
-// a message; no code sends it one.
+// The special recipient at RecipientId::CUT_SCENE, which would play the cut
+// scene named by a message; no code sends it one.
 //
 // Stand-in until cut scenes are built: a message changes nothing.
 #ifndef TREVALDER_CUT_SCENE_SERVER_H

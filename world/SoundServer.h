@@ -1,5 +1,5 @@
-// The special recipient at id -999: plays the sound effect named by each
-// message it receives, at full volume.  Its state never changes.
+// The special recipient at RecipientId::SOUND: plays the sound effect named
+// by each message it receives, at full volume.  Its state never changes.
 #ifndef TREVALDER_SOUND_SERVER_H
 #define TREVALDER_SOUND_SERVER_H
 

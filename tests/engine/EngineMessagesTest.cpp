@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/RecipientIds.h"
 #include "engine/SoundPlayer.h"
 #include "support/EngineFixture.h"
 #include "world/GameObject.h"
@@ -119,8 +120,8 @@ TEST_F(EngineMessagesTest, RecipientIdChoosesTheRoad)
     SoundLog* pSound = new SoundLog;
     m_pEngine->SetSoundPlayer(pSound);
 
-    Send("beep.wav", 0, -999, 7);
-    Send("to player", 0, 0, 9);
+    Send("beep.wav", 0, RecipientId::SOUND, 7);
+    Send("to player", 0, RecipientId::PLAYER, 9);
     Send("to five", 0, 5, 4);
     Send("to nobody", 0, -1, 3);
     Send("not special", 0, -998, 3);
@@ -147,7 +148,9 @@ TEST_F(EngineMessagesTest, SpecialRecipientsAreTheNineFixedIds)
         ids.push_back(entry.first);
         EXPECT_EQ(entry.second->GetId(), 0);
     }
-    EXPECT_EQ(ids, std::vector<int>({-999, -888, -777, -776, -775, -774, -773, -772, -771}));
+    EXPECT_EQ(ids, std::vector<int>({RecipientId::SOUND, RecipientId::CUT_SCENE, RecipientId::POWER_TIMER,
+                                     RecipientId::HEALTH, RecipientId::MAX_HEALTH, RecipientId::FLIGHT,
+                                     RecipientId::SPEED, RecipientId::EARTHQUAKE, RecipientId::AMMUNITION}));
 }
 
 TEST_F(EngineMessagesTest, ResendingAWaitingMessageQueuesACopy)

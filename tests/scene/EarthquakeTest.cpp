@@ -1,6 +1,7 @@
 #include "scene/Earthquake.h"
 
 #include "engine/Engine.h"
+#include "engine/RecipientIds.h"
 #include "support/FrameStep.h"
 #include "support/GlContext.h"
 #include "world/Message.h"
@@ -125,7 +126,7 @@ TEST_F(EarthquakeTest, TheRecipientShakesForTheCodeInSecondsUpToALimit)
     for (const Case& c : cases)
     {
         pQuake->Reset();
-        pEngine->SendGameMessage(new Message("quake", 0, 1, -772, c.code));
+        pEngine->SendGameMessage(new Message("quake", 0, 1, RecipientId::EARTHQUAKE, c.code));
         EXPECT_TRUE(pQuake->IsActive()) << c.code;
         EXPECT_FLOAT_EQ(c.duration, pQuake->GetDuration()) << c.code;
         EXPECT_FLOAT_EQ(1, pQuake->GetSeverity()) << c.code;

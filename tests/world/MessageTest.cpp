@@ -3,6 +3,7 @@
 #include "world/MessageRecipient.h"
 #include "world/State.h"
 
+#include "engine/RecipientIds.h"
 #include "foundation/File.h"
 #include "support/FileRoot.h"
 #include "support/ReportCapture.h"
@@ -102,7 +103,7 @@ TEST_F(MessageListTest, ListLoadsRecordsWithTheOwnerAsSender)
     EXPECT_EQ(list.Get(0)->GetRecipientId(), 7);
     EXPECT_EQ(list.Get(0)->GetCode(), 4);
     EXPECT_EQ(list.Get(0)->GetSenderId(), 12);
-    EXPECT_EQ(list.Get(1)->GetRecipientId(), -999);
+    EXPECT_EQ(list.Get(1)->GetRecipientId(), RecipientId::SOUND);
     EXPECT_EQ(list.Get(1)->GetSenderId(), 12);
 }
 
