@@ -1,0 +1,319 @@
+#include "world/CubeMap.h"
+
+#include "foundation/Geometry.h"
+#include "scene/BoundingBox.h"
+#include "scene/BoundingSphere.h"
+#include "scene/SolidComposite.h"
+#include "scene/SolidLeaf.h"
+#include "world/HeightServer.h"
+
+#include <cstdlib>
+
+namespace Trevalder
+{
+
+namespace
+{
+
+const float GROUND_TOLERANCE = 0.00005f;
+
+int SnapToCell(float value)
+{
+    return static_cast<int>(Snap(value, 1.0f));
+}
+
+} // namespace
+
+bool CubeMap::Coord::operator<(const Coord& rhs) const
+{
+    if (x != rhs.x)
+    {
+        return x < rhs.x;
+    }
+    if (y != rhs.y)
+    {
+        return y < rhs.y;
+    }
+    return z < rhs.z;
+}
+
+CubeMap::CubeMap() : m_floor(0)
+{
+}
+
+CubeMap::~CubeMap()
+{
+}
+
+void CubeMap::Clear()
+{
+    m_cells.clear();
+}
+
+unsigned char CubeMap::Get(const Coord& c) const
+{
+    if (IsFloor(c))
+    {
+        return FLOOR;
+    }
+    std::unordered_map<Coord, unsigned char, CoordHash>::const_iterator it = m_cells.find(c);
+    return it == m_cells.end() ? EMPTY : it->second;
+}
+
+bool CubeMap::IsOccupied(const Coord& c) const
+{
+    return Get(c) != EMPTY;
+}
+
+void CubeMap::Set(const Coord& c, unsigned char code)
+{
+    m_cells[c] = code;
+}
+
+void CubeMap::Unset(const Coord& c)
+{
+    m_cells.erase(c);
+}
+
+void CubeMap::Set(const BoundingBox& box, unsigned char code)
+{
+    int x1 = SnapToCell(box.xmax), y1 = SnapToCell(box.ymax), z1 = SnapToCell(box.zmax);
+    for (int x = SnapToCell(box.xmin); x < x1; ++x)
+    {
+        for (int y = SnapToCell(box.ymin); y < y1; ++y)
+        {
+            for (int z = SnapToCell(box.zmin); z < z1; ++z)
+            {
+                Set(Coord(x, y, z), code);
+            }
+        }
+    }
+}
+
+bool CubeMap::Intersects(const BoundingBox& box) const
+{
+    int x1 = SnapToCell(box.xmax), y1 = SnapToCell(box.ymax), z1 = SnapToCell(box.zmax);
+    for (int x = SnapToCell(box.xmin); x < x1; ++x)
+    {
+        for (int y = SnapToCell(box.ymin); y < y1; ++y)
+        {
+            for (int z = SnapToCell(box.zmin); z < z1; ++z)
+            {
+                if (IsOccupied(Coord(x, y, z)))
+                {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool CubeMap::Intersects(const BoundingSphere& sphere) const
+{
+    BoundingBox box(1000, -1000, 1000, -1000, 1000, -1000);
+    box.SetFromSphere(sphere);
+    return Intersects(box);
+}
+
+bool CubeMap::IsBoxFullyOccupied(const BoundingBox& box) const
+{
+    for (int x = static_cast<int>(box.xmin); x < box.xmax; ++x)
+    {
+        for (int y = static_cast<int>(box.ymin); y < box.ymax; ++y)
+        {
+            for (int z = static_cast<int>(box.zmin); z < box.zmax; ++z)
+            {
+                unsigned char code = Get(Coord(x, y, z));
+                if (code != OCCUPIED && code != FLOOR)
+                {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void CubeMap::SetUnset(const HeightServer& heightServer, bool set)
+{
+    const BoundingBox& box = heightServer.GetBoundingBox();
+    int x1 = SnapToCell(box.xmax), z1 = SnapToCell(box.zmax);
+    int lowest = SnapToCell(box.ymin);
+    for (int x = SnapToCell(box.xmin); x < x1; ++x)
+    {
+        for (int z = SnapToCell(box.zmin); z < z1; ++z)
+        {
+            float h = 0;
+            if (!heightServer.GetHeight(static_cast<float>(x), static_cast<float>(z), &h))
+            {
+                continue;
+            }
+            int c = static_cast<int>(h + GROUND_TOLERANCE);
+            if (h - static_cast<float>(c) > GROUND_TOLERANCE)
+            {
+                Set(Coord(x, c, z), set ? HALF : EMPTY);
+            }
+            for (int y = c - 1; y >= lowest; --y)
+            {
+                Set(Coord(x, y, z), set ? OCCUPIED : EMPTY);
+            }
+        }
+    }
+}
+
+namespace
+{
+
+// The columns of the line from one cell towards another over the ground
+// plane, Bresenham style along the axis of the larger difference (x on a
+// tie): the start first, then Length() - 1 more; never the destination.
+class CellLine
+{
+public:
+    CellLine(const CubeMap::Coord& from, const CubeMap::Coord& to) : x(from.x), z(from.z)
+    {
+        // 64 bits: cells far apart must not overflow.
+        long long dx = static_cast<long long>(to.x) - from.x;
+        long long dz = static_cast<long long>(to.z) - from.z;
+        m_xMajor = std::llabs(dx) >= std::llabs(dz);
+        m_major = m_xMajor ? std::llabs(dx) : std::llabs(dz);
+        m_minor = m_xMajor ? std::llabs(dz) : std::llabs(dx);
+        int sx = (dx > 0) - (dx < 0), sz = (dz > 0) - (dz < 0);
+        m_majorStep = m_xMajor ? sx : sz;
+        m_minorStep = m_xMajor ? sz : sx;
+        m_error = 2 * m_minor - m_major;
+    }
+
+    long long Length() const { return m_major; }
+
+    void Advance()
+    {
+        while (m_error >= 0)
+        {
+            (m_xMajor ? z : x) += m_minorStep;
+            m_error -= 2 * m_major;
+        }
+        (m_xMajor ? x : z) += m_majorStep;
+        m_error += 2 * m_minor;
+    }
+
+    int x;
+    int z;
+
+private:
+    bool m_xMajor;
+    long long m_major;
+    long long m_minor;
+    int m_majorStep;
+    int m_minorStep;
+    long long m_error;
+};
+
+} // namespace
+
+bool CubeMap::IsTraversable(const Coord& from, const Coord& to) const
+{
+    if (IsFloor(from) && IsFloor(to))
+    {
+        return true;
+    }
+    CellLine line(from, to);
+    if (line.Length() == 0)
+    {
+        return false;
+    }
+    int y = from.y;
+    unsigned char u = Get(from) & 15;
+    for (long long i = 0; i < line.Length(); ++i, line.Advance())
+    {
+        const int x = line.x, z = line.z;
+        unsigned char w = Get(x, y, z) & 15;
+        if (u == HALF && w == OCCUPIED)
+        {
+            if (Get(x, y + 1, z) != EMPTY)
+            {
+                return false;
+            }
+        }
+        else if (u == HALF && w == EMPTY)
+        {
+            if (Get(x, y - 1, z) != OCCUPIED)
+            {
+                return false;
+            }
+        }
+        else if (u == EMPTY && w == EMPTY)
+        {
+            unsigned char below = Get(x, y - 1, z) & 15;
+            if (below == EMPTY)
+            {
+                return false;
+            }
+            if (below == HALF)
+            {
+                --y;
+                w = HALF;
+            }
+        }
+        else if ((u == EMPTY && w == OCCUPIED) || (u == OCCUPIED && w == EMPTY))
+        {
+            return false;
+        }
+        else if (u == OCCUPIED && w == OCCUPIED)
+        {
+            unsigned char above = Get(x, y + 1, z) & 15;
+            if (above == OCCUPIED)
+            {
+                return false;
+            }
+            if (above == HALF)
+            {
+                ++y;
+                w = HALF;
+            }
+        }
+        u = w;
+    }
+    float level = static_cast<float>(y), goal = static_cast<float>(to.y);
+    return goal - 1 <= level && level <= goal + 1;
+}
+
+bool CubeMap::IsHeightConstant(const Coord& from, const Coord& to) const
+{
+    if (IsFloor(from) && IsFloor(to))
+    {
+        return true;
+    }
+    CellLine line(from, to);
+    for (long long i = 0; i < line.Length(); ++i, line.Advance())
+    {
+        if (!IsOccupied(Coord(line.x, from.y, line.z)))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+void FillCubes(CubeMap* pMap, SharedPtr<SolidComponent> pNode)
+{
+    if (SolidComposite* pComposite = dynamic_cast<SolidComposite*>(pNode.GetPtr()))
+    {
+        for (int i = 0; i < pComposite->GetNumChildren(); ++i)
+        {
+            FillCubes(pMap, pComposite->GetChild(i));
+        }
+    }
+    else if (SolidLeaf* pLeaf = dynamic_cast<SolidLeaf*>(pNode.GetPtr()))
+    {
+        pMap->Set(*pLeaf->GetHeightServer());
+    }
+}
+
+int sign(int value)
+{
+    return value > 0 ? 1 : (value < 0 ? -1 : 0);
+}
+
+} // namespace Trevalder
