@@ -7,6 +7,7 @@
 #include "scene/Polygon.h"
 #include "scene/SolidComposite.h"
 #include "scene/SolidLeaf.h"
+#include "scene/Texture.h"
 #include "support/GlContext.h"
 #include "support/BuiltData.h"
 #include "support/ReportCapture.h"
@@ -241,4 +242,34 @@ TEST_F(MakeWorld, FacesShowTheirOutside)
             EXPECT_GT(outward, 0) << c.leaf << " triangle " << i;
         }
     }
+}
+
+// The water surface lies flat at height 0 and shows from above and from
+// below through its translucent picture; nothing stands on it.
+TEST_F(MakeWorld, TheWaterIsAFlatTranslucentSurfaceSeenFromBothSides)
+{
+    REQUIRE_GL();
+    SharedPtr<SolidComponent> water = Load("water.comp");
+    ASSERT_TRUE(water);
+    EXPECT_TRUE(Measure(water.GetPtr()).IsEmpty());
+    EXPECT_EQ(Heights(water.GetPtr()).GetHeightPoly(0, 1, 0), nullptr);
+
+    SharedPtr<SolidComponent> leaf = Load("world/water.leaf");
+    ASSERT_TRUE(leaf);
+    SolidLeaf* pLeaf = dynamic_cast<SolidLeaf*>(leaf.GetPtr());
+    ASSERT_NE(pLeaf, nullptr);
+    ASSERT_NE(pLeaf->GetLeafData()->GetTexture(), nullptr);
+    EXPECT_EQ(pLeaf->GetLeafData()->GetTexture()->GetBitsPerPixel(), 32u);
+    int up = 0, down = 0;
+    for (int i = 0; i < pLeaf->GetNumberOfPolygons(); ++i)
+    {
+        const Polygon& p = *pLeaf->GetPolygon(i);
+        for (int v = 0; v < p.GetNumVertices(); ++v)
+        {
+            EXPECT_EQ(p.GetVertex(v).GetRelative().y, 0.0f);
+        }
+        (FaceNormal(p).y > 0 ? up : down) += 1;
+    }
+    EXPECT_GT(up, 0);
+    EXPECT_EQ(up, down);
 }

@@ -55,7 +55,12 @@ bool WriteLeaf(const std::string& name, const Mesh& mesh, const LeafOptions& opt
         file.WriteComment("// Texture file name");
         file.Write(options.picture);
         file.WriteComment("// Use alpha layer (1) or no alpha layer (0)");
-        file.WriteInteger(0);
+        file.WriteInteger(options.alpha.empty() ? 0 : 1);
+        if (!options.alpha.empty())
+        {
+            file.WriteComment("// Alpha layer filename");
+            file.Write(options.alpha);
+        }
         if (projected)
         {
             file.WriteComment("// Texture coordinate planes: s, then t");

@@ -41,6 +41,9 @@ struct LeafOptions
 {
     // Image of the regular texture method; empty for an untextured mesh.
     std::string picture;
+    // Its alpha picture (grey level = opacity), which makes the mesh
+    // translucent; empty for an opaque picture.
+    std::string alpha;
     // The picture clamped at its edges rather than repeated, so that faces
     // meeting edge to edge (the sky box's) show no seam.
     bool clampEdges = false;

@@ -9,6 +9,9 @@
 //   melonbit.bmp, melonbit_a.bmp  a piece of melon with a pip (bonus bursts)
 //   vorn_title.bmp                the colours that run across the title word
 //   vorn_title.leaf               the title word in block letters
+//   ripple_a.bmp                  a water ripple's ring: the opacity alone,
+//                                 256 x 256 to match the plain white picture
+//                                 "wh256.bmp" that colours it
 //
 // Every picture is paired with an alpha picture whose grey level is the
 // opacity, as the game's texture cache reads them.
@@ -110,6 +113,28 @@ void MelonBit(float u, float v, Rgb* pColour, float* pAlpha)
     *pAlpha = r < 0.95f ? 1.0f : 0.0f;
 }
 
+// A bright ring near the edge with a fainter one inside it, nothing at
+// the corners, so the square a ripple is drawn on shows as a circle.
+bool WriteRippleAlpha(const std::string& folder)
+{
+    const int size = 256;
+    RgbImage alpha(size, size);
+    for (int y = 0; y < size; ++y)
+    {
+        for (int x = 0; x < size; ++x)
+        {
+            float u = (x + 0.5f) / size * 2 - 1;
+            float v = (y + 0.5f) / size * 2 - 1;
+            float r = std::sqrt(u * u + v * v);
+            float outer = std::exp(-(r - 0.85f) * (r - 0.85f) * 400);
+            float inner = 0.45f * std::exp(-(r - 0.6f) * (r - 0.6f) * 600);
+            unsigned char a = Byte(r < 1 ? outer + inner : 0);
+            alpha.Set(x, y, a, a, a);
+        }
+    }
+    return WriteBmp24(folder + "/ripple_a.bmp", alpha);
+}
+
 // Red, yellow, green and blue bands across, lighter towards the top.
 bool WriteTitlePicture(const std::string& folder)
 {
@@ -144,6 +169,7 @@ int main(int argc, char** argv)
     File::SetRoot(folder, "/");
     bool ok = WritePair(folder, "spark", 32, Spark) && WritePair(folder, "spark3", 32, RingSpark) &&
               WritePair(folder, "fire32", 32, Flame) && WritePair(folder, "melonbit", 16, MelonBit) &&
-              WriteTitlePicture(folder) && WriteTitleLeaf("vorn_title.leaf", "VORN", "vorn_title.bmp");
+              WriteTitlePicture(folder) && WriteTitleLeaf("vorn_title.leaf", "VORN", "vorn_title.bmp") &&
+              WriteRippleAlpha(folder);
     return ok ? 0 : 1;
 }

@@ -18,6 +18,9 @@
 //   bonus.comp      a melon, centred on its origin
 //   bean.comp       a magic bean, centred on its origin
 //   gameover.comp   "game over" in the 3-D letters (see GameOver.h)
+//   water.comp      a translucent water surface 200 x 200 at height 0,
+//                   showing from above and below; the water object raises
+//                   it to its own height, and nothing walks on it
 //
 // The placement rules of level generation hold for every solid that is
 // placed on a grid spot: its bounding box starts at height 0 (lower would
@@ -52,7 +55,8 @@ const Picture PICTURES[] = {
     {"world/bricks.bmp", &WorldPictures::Bricks},   {"world/bark.bmp", &WorldPictures::Bark},
     {"world/birch.bmp", &WorldPictures::Birch},     {"world/foliage.bmp", &WorldPictures::Foliage},
     {"world/pine.bmp", &WorldPictures::Pine},       {"world/melon.bmp", &WorldPictures::Melon},
-    {"world/bean.bmp", &WorldPictures::Bean},
+    {"world/bean.bmp", &WorldPictures::Bean},       {"world/water.bmp", &WorldPictures::Water},
+    {"world/water_a.bmp", &WorldPictures::WaterAlpha},
 };
 
 struct Leaf
@@ -61,6 +65,7 @@ struct Leaf
     const char* picture;
     Mesh mesh;
     bool solid;
+    const char* alpha = "";
 };
 
 // A wall slab from one box, every face but the one it stands on.
@@ -163,6 +168,9 @@ std::vector<Leaf> Leaves()
     Mesh bean;
     AddSphere(&bean, {0, -0.08f, 0}, 0.55f, 0.28f, 0.3f, 8, 14, 0.26f);
     leaves.push_back({"world/bean.leaf", "world/bean.bmp", bean, false});
+    Mesh water;
+    AddBox(&water, Box{-100, 100, 0, 0, -100, 100}, FACE_TOP | FACE_BOTTOM, 0.1f, 0.1f);
+    leaves.push_back({"world/water.leaf", "world/water.bmp", water, false, "world/water_a.bmp"});
     return leaves;
 }
 
@@ -190,6 +198,7 @@ const std::vector<Solid> SOLIDS = {
     {"leaves2.comp", {At("world/pinecrown.leaf"), At("world/core.leaf")}},
     {"bonus.comp", {At("world/melon.leaf")}},
     {"bean.comp", {At("world/bean.leaf")}},
+    {"water.comp", {At("world/water.leaf")}},
 };
 
 } // namespace
@@ -213,6 +222,7 @@ int main(int argc, char** argv)
         LeafOptions options;
         options.picture = leaf.picture;
         options.solid = leaf.solid;
+        options.alpha = leaf.alpha;
         ok = ok && WriteLeaf(leaf.name, leaf.mesh, options);
     }
     for (const Solid& solid : SOLIDS)

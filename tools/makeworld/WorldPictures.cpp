@@ -45,6 +45,8 @@ const Rgb8 MELON = {92, 170, 66};
 const Rgb8 MELON_DARK = {38, 104, 38};
 const Rgb8 BEAN = {146, 58, 168};
 const Rgb8 BEAN_LIGHT = {204, 132, 224};
+const Rgb8 WATER = {40, 96, 170};
+const Rgb8 WATER_LIGHT = {120, 170, 220};
 
 // A repeatable pseudo-random value in [0, 1) for a pixel and a seed.
 float Hash(int x, int y, int seed)
@@ -298,6 +300,23 @@ RgbImage Bean()
         float middle = 1.0f - std::fabs(y - 36.0f) / 32.0f;
         return Mix(BEAN, BEAN_LIGHT, middle * middle * 0.5f);
     });
+}
+
+RgbImage Water()
+{
+    return Paint64([](int x, int y) {
+        // Crests of two waves crossing, whole periods across the picture so
+        // that it tiles.
+        const float k = 2 * 3.14159265f / SIZE;
+        float crest = std::sin((x + y) * 2 * k) * 0.5f + std::sin((x - 2 * y) * k + 1) * 0.5f;
+        float light = std::fmax(0.0f, crest) * 0.6f + Hash(x, y, 25) * 0.1f;
+        return Mix(WATER, WATER_LIGHT, light);
+    });
+}
+
+RgbImage WaterAlpha()
+{
+    return Paint64([](int, int) { return Rgb8{170, 170, 170}; });
 }
 
 } // namespace WorldPictures

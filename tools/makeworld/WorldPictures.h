@@ -27,6 +27,8 @@ RgbImage Foliage();    // clusters of leaves
 RgbImage Pine();       // needles in rows of chevrons
 RgbImage Melon();      // green stripes, pole to pole
 RgbImage Bean();       // a purple bean with pale speckles
+RgbImage Water();      // blue water with pale wavelets
+RgbImage WaterAlpha(); // the water's opacity: about two thirds, even
 } // namespace WorldPictures
 
 } // namespace Trevalder
