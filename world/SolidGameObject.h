@@ -1,9 +1,12 @@
-// A game object drawn as one scene solid, whose orientation is the object's.
-// Block shadows take only casters of this kind and read their collision
-// volume.
+// A game object drawn as one scene solid, whose own orientation is the
+// object's orientation.  Block shadows take only casters of this kind and
+// read their collision volume.
 //
-// Stand-in until the game objects are built: it keeps its solid but draws
-// nothing, has no bounding sphere and builds no collision volume.
+// Placing the object (SetSolid, SetOrientation) rebuilds its bounding
+// sphere from the identity matrix and its collision volume from the solid's
+// triangles at that placement; SetSolid also refreshes the own height
+// server and sizes the shadow to the collision volume's footprint.  An
+// object without a solid draws nothing and has no sphere or orientation.
 #ifndef TREVALDER_SOLID_GAME_OBJECT_H
 #define TREVALDER_SOLID_GAME_OBJECT_H
 
@@ -16,14 +19,30 @@ namespace Trevalder
 class SolidGameObject : public VisibleGameObject
 {
 public:
-    void Draw() override {}
-    const BoundingSphere* GetBoundingSphere() const override { return 0; }
-    void CreateBoundingSphere(const Matrix&) override {}
+    // Nothing out of play; otherwise the solid at its orientation.
+    void Draw() override;
+    // The solid's sphere.
+    const BoundingSphere* GetBoundingSphere() const override;
+    // The solid's sphere under m times the solid's orientation.
+    void CreateBoundingSphere(const Matrix& m) override;
+    // Animates the solid, then refreshes the own height server.
+    void Update() override;
+    // Moves the solid there and rebuilds the sphere and collision volume.
+    void SetOrientation(const Orientation& o) override;
+    Orientation* GetOrientation() override;
+    // The solid's triangles at its orientation, in world coordinates.
+    void RecalcCollisionVol() override;
 
-    void SetSolid(SharedPtr<SolidComponent> pSolid) { m_pSolid = pSolid; }
+    // Takes the solid and places it as it is; the shadow size becomes the
+    // mean of the collision volume's x and z extents (kept when the solid
+    // has no triangles to collide with).
+    void SetSolid(SharedPtr<SolidComponent> pSolid);
     SharedPtr<SolidComponent> GetSolid() { return m_pSolid; }
 
-private:
+protected:
+    // The identity matrix, from which objects place their solids.
+    static Matrix Identity();
+
     SharedPtr<SolidComponent> m_pSolid;
 };
 
