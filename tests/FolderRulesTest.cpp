@@ -60,6 +60,8 @@ const Exception EXCEPTIONS[] = {
     {"scene/DayNightSky.h", "world/Lighting.h", "the sky sets the light of the rooms"},
     {"scene/Earthquake.*", "world/*", "the earthquake's server is a special recipient"},
     {"scene/CompositeFactory.cpp", "ai/VisibilityPoint.h", "scene files hold visibility points, made by their extension"},
+    {"world/Room.cpp", "ai/VisibilityGraph.h", "a room builds and keeps the navigation graphs of its scene, one per walker size"},
+    {"world/LevelServeOnFly.cpp", "game/LevelFactory*.h", "the level server makes the level generator's factory and has it build each level"},
     {"game/PowerUpRecipients.cpp", "states/EngineRunning.h", "the speed power-up changes the running state's player speed"},
 };
 

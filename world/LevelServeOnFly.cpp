@@ -7,6 +7,20 @@
 namespace Trevalder
 {
 
+LevelServeOnFly::LevelServeOnFly() {}
+
+LevelServeOnFly::~LevelServeOnFly() {}
+
+void LevelServeOnFly::Clear()
+{
+    m_pLevel = SharedPtr<Level>();
+}
+
+void LevelServeOnFly::SetLevelFactory(SharedPtr<LevelFactory> pFactory)
+{
+    m_pFactory = pFactory;
+}
+
 bool LevelServeOnFly::Load(const std::string& name)
 {
     m_pFactory = new LevelFactorySimple;

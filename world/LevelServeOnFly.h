@@ -8,7 +8,6 @@
 #define TREVALDER_LEVEL_SERVE_ON_FLY_H
 
 #include "foundation/SharedPtr.h"
-#include "game/LevelFactory.h"
 #include "world/Level.h"
 
 #include <string>
@@ -16,9 +15,14 @@
 namespace Trevalder
 {
 
+class LevelFactory;
+
 class LevelServeOnFly
 {
 public:
+    LevelServeOnFly();
+    ~LevelServeOnFly();
+
     // A new factory reads the named workers file; false after a report
     // ("Couldn't open level creator file." when it cannot be opened).
     bool Load(const std::string& name);
@@ -27,10 +31,9 @@ public:
     // level kept, if any, is the answer.
     Level* GetLevel(int levelId);
     // Lets go of the level kept.
-    void Clear() { m_pLevel = SharedPtr<Level>(); }
+    void Clear();
 
-    void SetLevelFactory(SharedPtr<LevelFactory> pFactory) { m_pFactory = pFactory; }
-    SharedPtr<LevelFactory> GetLevelFactory() const { return m_pFactory; }
+    void SetLevelFactory(SharedPtr<LevelFactory> pFactory);
 
 private:
     SharedPtr<Level> m_pLevel;

@@ -1,5 +1,6 @@
 #include "world/Room.h"
 
+#include "ai/VisibilityGraph.h"
 #include "foundation/File.h"
 #include "foundation/Matrix.h"
 #include "scene/Frustum.h"

@@ -15,7 +15,6 @@
 #ifndef TREVALDER_ROOM_H
 #define TREVALDER_ROOM_H
 
-#include "ai/VisibilityGraph.h"
 #include "foundation/SharedPtr.h"
 #include "scene/SolidComponent.h"
 #include "world/Lighting.h"
@@ -29,6 +28,7 @@ namespace Trevalder
 class BoundingSphere;
 class HeightServer;
 class Level;
+class VisibilityGraph;
 
 class Room : public Shareable
 {
