@@ -13,6 +13,7 @@
 #ifndef TREVALDER_CAMERA_H
 #define TREVALDER_CAMERA_H
 
+#include "engine/Pad.h"
 #include "foundation/Orientation.h"
 #include "foundation/SharedPtr.h"
 #include "foundation/VertexBase.h"
@@ -39,20 +40,8 @@ public:
     virtual CharacterGameObject* GetPlayer();
     virtual void RefreshHeightServer(Level*) {}
 
-    virtual void Red(bool) {}
-    virtual void Blue(bool) {}
-    virtual void Green(bool) {}
-    virtual void YellowUp(bool) {}
-    virtual void YellowDown(bool) {}
-    virtual void YellowLeft(bool) {}
-    virtual void YellowRight(bool) {}
-    virtual void Z(bool) {}
-    virtual void PlusUp(bool) {}
-    virtual void PlusDown(bool) {}
-    virtual void PlusLeft(bool) {}
-    virtual void PlusRight(bool) {}
-    virtual void JoyX(float) {}
-    virtual void JoyY(float) {}
+    // The pad (engine/Pad.h), ignored.
+    TREVALDER_PAD_IGNORED
 
     // With the button held, a move of more than one pixel on either axis
     // calls OnMouseDrag with the difference from the remembered position

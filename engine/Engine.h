@@ -16,6 +16,7 @@
 #ifndef TREVALDER_ENGINE_H
 #define TREVALDER_ENGINE_H
 
+#include "engine/Pad.h"
 #include "foundation/ReportError.h"
 #include "foundation/SharedPtr.h"
 
@@ -171,22 +172,11 @@ public:
     void Clear();
     void CleanUp();
 
-    // The pad: each goes to the current state.  The twelve buttons and the
-    // stick are dropped while a fade runs.
-    void Red(bool pressed);
-    void Blue(bool pressed);
-    void Green(bool pressed);
-    void YellowUp(bool pressed);
-    void YellowDown(bool pressed);
-    void YellowLeft(bool pressed);
-    void YellowRight(bool pressed);
-    void Z(bool pressed);
-    void PlusUp(bool pressed);
-    void PlusDown(bool pressed);
-    void PlusLeft(bool pressed);
-    void PlusRight(bool pressed);
-    void JoyX(float x);
-    void JoyY(float y);
+    // The pad (engine/Pad.h): each goes to the current state.  The twelve
+    // buttons and the stick are dropped while a fade runs; PlusLeft and
+    // PlusRight pass only a change from pressed to released or back, and
+    // the stick reads 0 inside the dead zone ("joystick_zero_zone").
+    TREVALDER_PAD_DECLARED
     void MousePos(int x, int y);
     void MouseButton(bool down, bool ctrl, bool shift);
     bool OnKey(char key, bool down);
@@ -243,7 +233,10 @@ private:
     void UndoLetterbox();
     void InitFrame();
     void ClearScrollingLines();
-    bool IsJoyInDeadZone(float v) const;
+    // A pad button, or an axis (0 inside the dead zone), to the current
+    // state unless a fade runs.
+    void ForwardButton(void (EngineState::*pButton)(bool), bool pressed);
+    void ForwardAxis(void (EngineState::*pAxis)(float), float value);
 
     SharedPtr<Player> m_pPlayer;
     double m_time;

@@ -16,7 +16,17 @@ namespace
 {
 bool registered =
     Engine::Instance()->RegisterEngineState(EngineCutSceneState::Name, new EngineCutSceneState);
+
+// A pad operation to the sequence, when there is one.
+template <class Value>
+void ToSequence(const SharedPtr<ClipSequence>& pSequence, void (ClipSequence::*pOperation)(Value), Value value)
+{
+    if (pSequence)
+    {
+        (pSequence.GetPtr()->*pOperation)(value);
+    }
 }
+} // namespace
 
 EngineCutSceneState::~EngineCutSceneState()
 {
@@ -101,46 +111,13 @@ void EngineCutSceneState::FinishCutScene()
     GetEngine()->ChangeState(EngineRunning::Name, Engine::IMMEDIATE);
 }
 
-void EngineCutSceneState::Red(bool pressed)
-{
-    if (m_pSequence)
-    {
-        m_pSequence->Red(pressed);
-    }
-}
+void EngineCutSceneState::Red(bool pressed) { ToSequence(m_pSequence, &ClipSequence::Red, pressed); }
+void EngineCutSceneState::Blue(bool pressed) { ToSequence(m_pSequence, &ClipSequence::Blue, pressed); }
+void EngineCutSceneState::Green(bool pressed) { ToSequence(m_pSequence, &ClipSequence::Green, pressed); }
+void EngineCutSceneState::JoyX(float x) { ToSequence(m_pSequence, &ClipSequence::JoyX, x); }
+void EngineCutSceneState::JoyY(float y) { ToSequence(m_pSequence, &ClipSequence::JoyY, y); }
 
-void EngineCutSceneState::Blue(bool pressed)
-{
-    if (m_pSequence)
-    {
-        m_pSequence->Blue(pressed);
-    }
-}
-
-void EngineCutSceneState::Green(bool pressed)
-{
-    if (m_pSequence)
-    {
-        m_pSequence->Green(pressed);
-    }
-}
-
-void EngineCutSceneState::JoyX(float x)
-{
-    if (m_pSequence)
-    {
-        m_pSequence->JoyX(x);
-    }
-}
-
-void EngineCutSceneState::JoyY(float y)
-{
-    if (m_pSequence)
-    {
-        m_pSequence->JoyY(y);
-    }
-}
-
+// The Plus directions stand for the stick pushed all the way.
 void EngineCutSceneState::PlusUp(bool pressed)
 {
     JoyY(pressed ? 1.0f : 0.0f);

@@ -207,28 +207,25 @@ void Engine::Clear()
 
 // The pad
 
-#define TREVALDER_PAD_BUTTON(Button)                                                          \
-    void Engine::Button(bool pressed)                                                          \
-    {                                                                                          \
-        if (!m_fading && m_pCurrentState)                                                      \
-        {                                                                                      \
-            SharedPtr<EngineState> pState = m_pCurrentState;                                   \
-            pState->Button(pressed);                                                           \
-        }                                                                                      \
+void Engine::ForwardButton(void (EngineState::*pButton)(bool), bool pressed)
+{
+    if (!m_fading && m_pCurrentState)
+    {
+        SharedPtr<EngineState> pState = m_pCurrentState;
+        (pState.GetPtr()->*pButton)(pressed);
     }
+}
 
-TREVALDER_PAD_BUTTON(Red)
-TREVALDER_PAD_BUTTON(Blue)
-TREVALDER_PAD_BUTTON(Green)
-TREVALDER_PAD_BUTTON(YellowUp)
-TREVALDER_PAD_BUTTON(YellowDown)
-TREVALDER_PAD_BUTTON(YellowLeft)
-TREVALDER_PAD_BUTTON(YellowRight)
-TREVALDER_PAD_BUTTON(Z)
-TREVALDER_PAD_BUTTON(PlusUp)
-TREVALDER_PAD_BUTTON(PlusDown)
-
-#undef TREVALDER_PAD_BUTTON
+void Engine::PlusUp(bool pressed) { ForwardButton(&EngineState::PlusUp, pressed); }
+void Engine::PlusDown(bool pressed) { ForwardButton(&EngineState::PlusDown, pressed); }
+void Engine::Red(bool pressed) { ForwardButton(&EngineState::Red, pressed); }
+void Engine::Blue(bool pressed) { ForwardButton(&EngineState::Blue, pressed); }
+void Engine::Green(bool pressed) { ForwardButton(&EngineState::Green, pressed); }
+void Engine::YellowUp(bool pressed) { ForwardButton(&EngineState::YellowUp, pressed); }
+void Engine::YellowDown(bool pressed) { ForwardButton(&EngineState::YellowDown, pressed); }
+void Engine::YellowLeft(bool pressed) { ForwardButton(&EngineState::YellowLeft, pressed); }
+void Engine::YellowRight(bool pressed) { ForwardButton(&EngineState::YellowRight, pressed); }
+void Engine::Z(bool pressed) { ForwardButton(&EngineState::Z, pressed); }
 
 void Engine::PlusLeft(bool pressed)
 {
@@ -237,8 +234,7 @@ void Engine::PlusLeft(bool pressed)
         return;
     }
     m_lastPlusLeft = pressed;
-    SharedPtr<EngineState> pState = m_pCurrentState;
-    pState->PlusLeft(pressed);
+    ForwardButton(&EngineState::PlusLeft, pressed);
 }
 
 void Engine::PlusRight(bool pressed)
@@ -248,34 +244,20 @@ void Engine::PlusRight(bool pressed)
         return;
     }
     m_lastPlusRight = pressed;
-    SharedPtr<EngineState> pState = m_pCurrentState;
-    pState->PlusRight(pressed);
+    ForwardButton(&EngineState::PlusRight, pressed);
 }
 
-bool Engine::IsJoyInDeadZone(float v) const
+void Engine::ForwardAxis(void (EngineState::*pAxis)(float), float value)
 {
-    return std::fabs(v) < m_joystickZeroZone;
-}
-
-void Engine::JoyX(float x)
-{
-    if (m_fading || !m_pCurrentState)
+    if (!m_fading && m_pCurrentState)
     {
-        return;
+        SharedPtr<EngineState> pState = m_pCurrentState;
+        (pState.GetPtr()->*pAxis)(std::fabs(value) < m_joystickZeroZone ? 0.0f : value);
     }
-    SharedPtr<EngineState> pState = m_pCurrentState;
-    pState->JoyX(IsJoyInDeadZone(x) ? 0.0f : x);
 }
 
-void Engine::JoyY(float y)
-{
-    if (m_fading || !m_pCurrentState)
-    {
-        return;
-    }
-    SharedPtr<EngineState> pState = m_pCurrentState;
-    pState->JoyY(IsJoyInDeadZone(y) ? 0.0f : y);
-}
+void Engine::JoyX(float x) { ForwardAxis(&EngineState::JoyX, x); }
+void Engine::JoyY(float y) { ForwardAxis(&EngineState::JoyY, y); }
 
 void Engine::MousePos(int x, int y)
 {

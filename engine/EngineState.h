@@ -9,6 +9,7 @@
 #ifndef TREVALDER_ENGINE_STATE_H
 #define TREVALDER_ENGINE_STATE_H
 
+#include "engine/Pad.h"
 #include "foundation/SharedPtr.h"
 
 #include <string>
@@ -41,20 +42,8 @@ public:
     virtual void FinishCutScene() {}
     virtual void GameOver() {}
 
-    virtual void Red(bool) {}
-    virtual void Blue(bool) {}
-    virtual void Green(bool) {}
-    virtual void YellowUp(bool) {}
-    virtual void YellowDown(bool) {}
-    virtual void YellowLeft(bool) {}
-    virtual void YellowRight(bool) {}
-    virtual void Z(bool) {}
-    virtual void PlusUp(bool) {}
-    virtual void PlusDown(bool) {}
-    virtual void PlusLeft(bool) {}
-    virtual void PlusRight(bool) {}
-    virtual void JoyX(float) {}
-    virtual void JoyY(float) {}
+    // The pad (engine/Pad.h), ignored.
+    TREVALDER_PAD_IGNORED
     virtual void MousePos(int, int) {}
     virtual void MouseButton(bool, bool, bool) {}
     virtual bool OnKey(char key, bool down);

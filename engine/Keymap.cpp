@@ -116,18 +116,10 @@ void Keymap::CallFunction(FunctionName f, bool down)
     Engine* pEngine = Engine::Instance();
     switch (f)
     {
-    case PLUS_UP: pEngine->PlusUp(down); break;
-    case PLUS_DOWN: pEngine->PlusDown(down); break;
-    case PLUS_LEFT: pEngine->PlusLeft(down); break;
-    case PLUS_RIGHT: pEngine->PlusRight(down); break;
-    case RED: pEngine->Red(down); break;
-    case BLUE: pEngine->Blue(down); break;
-    case GREEN: pEngine->Green(down); break;
-    case YELLOW_UP: pEngine->YellowUp(down); break;
-    case YELLOW_DOWN: pEngine->YellowDown(down); break;
-    case YELLOW_LEFT: pEngine->YellowLeft(down); break;
-    case YELLOW_RIGHT: pEngine->YellowRight(down); break;
-    case Z: pEngine->Z(down); break;
+#define TREVALDER_KEYMAP_CALL(Button, FUNCTION, number) \
+    case FUNCTION: pEngine->Button(down); break;
+        TREVALDER_PAD_BUTTONS(TREVALDER_KEYMAP_CALL)
+#undef TREVALDER_KEYMAP_CALL
     }
 }
 

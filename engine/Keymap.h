@@ -9,6 +9,7 @@
 #ifndef TREVALDER_KEYMAP_H
 #define TREVALDER_KEYMAP_H
 
+#include "engine/Pad.h"
 #include "foundation/ConfigFile.h"
 
 #include <map>
@@ -27,20 +28,12 @@ char toChar(const std::string& s);
 class Keymap
 {
 public:
+    // The pad's buttons by the numbers of the file (PLUS_UP = 0 ... Z = 11).
     enum FunctionName
     {
-        PLUS_UP = 0,
-        PLUS_DOWN = 1,
-        PLUS_LEFT = 2,
-        PLUS_RIGHT = 3,
-        RED = 4,
-        BLUE = 5,
-        GREEN = 6,
-        YELLOW_UP = 7,
-        YELLOW_DOWN = 8,
-        YELLOW_LEFT = 9,
-        YELLOW_RIGHT = 10,
-        Z = 11
+#define TREVALDER_KEYMAP_FUNCTION(Button, FUNCTION, number) FUNCTION = number,
+        TREVALDER_PAD_BUTTONS(TREVALDER_KEYMAP_FUNCTION)
+#undef TREVALDER_KEYMAP_FUNCTION
     };
 
     bool Load(const std::string& name);

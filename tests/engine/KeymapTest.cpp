@@ -56,6 +56,24 @@ TEST_F(KeymapTest, LoadedKeysCallTheirPadOperationWithoutRepeats)
     EXPECT_EQ(map.GetChar(Keymap::PLUS_DOWN), 's');
 }
 
+TEST_F(KeymapTest, EveryFunctionNumberCallsItsOwnPadOperation)
+{
+    WriteMap("0 a\n1 b\n2 c\n3 d\n4 e\n5 f\n6 g\n7 h\n11 l\n");
+    Keymap map;
+    ASSERT_TRUE(map.Load("keymap.cfg"));
+    // The yellow directions are bound only by hand.
+    ASSERT_TRUE(map.SetKey('i', Keymap::YELLOW_DOWN));
+    ASSERT_TRUE(map.SetKey('j', Keymap::YELLOW_LEFT));
+    ASSERT_TRUE(map.SetKey('k', Keymap::YELLOW_RIGHT));
+    for (char key : std::string("abcdefghijkl"))
+    {
+        EXPECT_TRUE(map.OnKey(key, true)) << key;
+    }
+    EXPECT_EQ(Log(), Calls({"test_a.PlusUp(1)", "test_a.PlusDown(1)", "test_a.PlusLeft(1)", "test_a.PlusRight(1)",
+                            "test_a.Red(1)", "test_a.Blue(1)", "test_a.Green(1)", "test_a.YellowUp(1)",
+                            "test_a.YellowDown(1)", "test_a.YellowLeft(1)", "test_a.YellowRight(1)", "test_a.Z(1)"}));
+}
+
 TEST_F(KeymapTest, YellowDirectionsAreNeverBoundAndLaterFunctionsWin)
 {
     WriteMap("0 a\n4 a\n8 x\n9 y\n10 c\n");

@@ -53,20 +53,15 @@ public:
         Log("Message(" + m.GetName() + ")");
         EngineState::ReceiveMessage(m);
     }
-    void Red(bool p) override { Log(Arg("Red", p)); }
-    void Blue(bool p) override { Log(Arg("Blue", p)); }
-    void Green(bool p) override { Log(Arg("Green", p)); }
-    void YellowUp(bool p) override { Log(Arg("YellowUp", p)); }
-    void YellowDown(bool p) override { Log(Arg("YellowDown", p)); }
-    void YellowLeft(bool p) override { Log(Arg("YellowLeft", p)); }
-    void YellowRight(bool p) override { Log(Arg("YellowRight", p)); }
-    void Z(bool p) override { Log(Arg("Z", p)); }
-    void PlusUp(bool p) override { Log(Arg("PlusUp", p)); }
-    void PlusDown(bool p) override { Log(Arg("PlusDown", p)); }
-    void PlusLeft(bool p) override { Log(Arg("PlusLeft", p)); }
-    void PlusRight(bool p) override { Log(Arg("PlusRight", p)); }
-    void JoyX(float x) override { Log(Arg("JoyX", x)); }
-    void JoyY(float y) override { Log(Arg("JoyY", y)); }
+    // The pad: "Red(1)", "JoyX(0.5)" and so on.
+#define TREVALDER_RECORD_BUTTON(Button, FUNCTION, number) \
+    void Button(bool p) override { Log(Arg(#Button, p)); }
+#define TREVALDER_RECORD_AXIS(Axis) \
+    void Axis(float value) override { Log(Arg(#Axis, value)); }
+    TREVALDER_PAD_BUTTONS(TREVALDER_RECORD_BUTTON)
+    TREVALDER_PAD_AXES(TREVALDER_RECORD_AXIS)
+#undef TREVALDER_RECORD_BUTTON
+#undef TREVALDER_RECORD_AXIS
     void MousePos(int x, int y) override { Log("MousePos(" + std::to_string(x) + "," + std::to_string(y) + ")"); }
     void MouseButton(bool d, bool c, bool s) override
     {
