@@ -1,6 +1,7 @@
 // The scenery that level generation places, read from the built archive:
 // every solid keeps the placement rules of the level grid, collides as play
 // needs it, and shows its outside to the camera.
+#include "ai/VisibilityGraph.h"
 #include "foundation/Geometry.h"
 #include "scene/BoundingBox.h"
 #include "scene/LeafData.h"
@@ -272,4 +273,52 @@ TEST_F(MakeWorld, TheWaterIsAFlatTranslucentSurfaceSeenFromBothSides)
     }
     EXPECT_GT(up, 0);
     EXPECT_EQ(up, down);
+}
+
+// Navigation markers: a unit above a crate's or ramp's top, four at floor
+// height around a trunk, and 16 on the meadow's lanes inside the default
+// play area's walls.  They leave the solids' spheres as they were.
+TEST_F(MakeWorld, MarkersStandWhereWalkersTurn)
+{
+    REQUIRE_GL();
+    struct Case
+    {
+        const char* name;
+        std::vector<VertexBase> markers;
+    } cases[] = {
+        {"crate.comp", {VertexBase(0, 3, 0)}},
+        {"ramp.comp", {VertexBase(0, 2, 0)}},
+        {"trunk1.comp", {VertexBase(-1.5f, 1, 0), VertexBase(0, 1, -1.5f), VertexBase(0, 1, 1.5f), VertexBase(1.5f, 1, 0)}},
+        {"trunk2.comp", {VertexBase(-1.5f, 1, 0), VertexBase(0, 1, -1.5f), VertexBase(0, 1, 1.5f), VertexBase(1.5f, 1, 0)}},
+    };
+    for (const Case& c : cases)
+    {
+        SharedPtr<SolidComponent> solid = Load(c.name);
+        ASSERT_TRUE(solid);
+        VisibilityGraph graph;
+        solid->AddVisibilityPoint(&graph);
+        std::vector<VertexBase> found;
+        for (const VisibilityGraph::NodeMap::value_type& node : graph.GetNodes())
+        {
+            found.push_back(node.first);
+        }
+        EXPECT_EQ(found, c.markers) << c.name;
+    }
+    SharedPtr<SolidComponent> crate = Load("crate.comp");
+    EXPECT_NEAR(crate->GetBoundingSphere()->GetCentre().y, 1, 1e-4);
+    EXPECT_NEAR(crate->GetBoundingSphere()->GetRadius(), std::sqrt(3.0f), 1e-3);
+
+    SharedPtr<SolidComponent> meadow = Load("meadow.comp");
+    VisibilityGraph graph;
+    meadow->AddVisibilityPoint(&graph);
+    EXPECT_EQ(graph.GetNumNodes(), 16);
+    for (const VisibilityGraph::NodeMap::value_type& node : graph.GetNodes())
+    {
+        const VertexBase& p = node.first;
+        EXPECT_EQ(p.y, 1);
+        EXPECT_LT(std::fabs(p.x), 21) << "inside the walls";
+        EXPECT_LT(std::fabs(p.z), 21);
+        EXPECT_NEAR(std::fmod(p.x + 100, 5), 2.5f, 1e-4) << "halfway between spots";
+        EXPECT_NEAR(std::fmod(p.z + 100, 5), 2.5f, 1e-4);
+    }
 }

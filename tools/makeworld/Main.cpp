@@ -2,7 +2,9 @@
 // the command line.  The top-level files are what the workers file names;
 // their meshes and pictures live in "world/".
 //
-//   meadow.comp     the room: a grass plate 200 x 200 at height 0, facing up
+//   meadow.comp     the room: a grass plate 200 x 200 at height 0, facing up,
+//                   with 16 navigation markers on the lanes between the
+//                   spots of the default play area
 //   boundary.comp   the boundary wall, 46 long (the play area of 20 plus the
 //                   margins), 1.5 high and 1 thick along x; the room builder
 //                   rescales it to each play area
@@ -27,6 +29,13 @@
 // reach into the floor cells), reaches at least half a unit to each side
 // (so that it reserves whole cells), and fits inside one spot of the
 // 5-unit grid.  Crowns, mats and pick-ups are not solid for walking.
+//
+// Navigation markers (".visb" children, never opened) are where walkers'
+// paths may bend: one a unit above the middle of a crate's or ramp's top,
+// four around each trunk 1.5 out, and those of the meadow.  Markers on the
+// ground stand at height 1, which the navigation graph takes for the floor
+// level, so ground paths need only a clear line.  They come after the
+// solid's meshes, so they leave its bounding sphere as it is.
 #include "GameOver.h"
 #include "common/Shapes.h"
 #include "WorldPictures.h"
@@ -185,15 +194,41 @@ Placement At(const char* leaf)
     return Placement{leaf, 0, 0, 0, 0, 0, 0};
 }
 
+Placement Marker(float x, float y, float z)
+{
+    return Placement{"marker.visb", x, y, z, 0, 0, 0};
+}
+
+// The meadow's markers: a 4 x 4 grid on the lanes halfway between the grid
+// spots (-15 to 20, every 5) of the default play area, 10 apart, inside its
+// walls at 22.
+std::vector<Placement> Meadow()
+{
+    std::vector<Placement> parts = {At("world/meadow.leaf")};
+    for (float x : {-12.5f, -2.5f, 7.5f, 17.5f})
+    {
+        for (float z : {-12.5f, -2.5f, 7.5f, 17.5f})
+        {
+            parts.push_back(Marker(x, 1, z));
+        }
+    }
+    return parts;
+}
+
+std::vector<Placement> Trunk(const char* leaf)
+{
+    return {At(leaf), Marker(1.5f, 1, 0), Marker(0, 1, 1.5f), Marker(-1.5f, 1, 0), Marker(0, 1, -1.5f)};
+}
+
 const std::vector<Solid> SOLIDS = {
-    {"meadow.comp", {At("world/meadow.leaf")}},
+    {"meadow.comp", Meadow()},
     {"boundary.comp", {At("world/boundary.leaf")}},
-    {"crate.comp", {At("world/crate.leaf")}},
-    {"ramp.comp", {Placement{"world/ramp.leaf", 0, 0, 0, 0, 90, 0}}},
+    {"crate.comp", {At("world/crate.leaf"), Marker(0, 3, 0)}},
+    {"ramp.comp", {Placement{"world/ramp.leaf", 0, 0, 0, 0, 90, 0}, Marker(0, 2, 0)}},
     {"shed.comp", {At("world/shedwalls.leaf"), At("world/shedroof.leaf"), At("world/homemat.leaf")}},
     {"shedblock.comp", {At("world/shedblock.leaf")}},
-    {"trunk1.comp", {At("world/oaktrunk.leaf")}},
-    {"trunk2.comp", {At("world/birchtrunk.leaf")}},
+    {"trunk1.comp", Trunk("world/oaktrunk.leaf")},
+    {"trunk2.comp", Trunk("world/birchtrunk.leaf")},
     {"leaves1.comp", {At("world/roundcrown.leaf"), At("world/core.leaf")}},
     {"leaves2.comp", {At("world/pinecrown.leaf"), At("world/core.leaf")}},
     {"bonus.comp", {At("world/melon.leaf")}},
