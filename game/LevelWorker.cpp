@@ -1,8 +1,13 @@
 #include "game/LevelWorker.h"
 
+#include "engine/Engine.h"
 #include "foundation/MT19937.h"
+#include "foundation/Orientation.h"
+#include "scene/BoundingBox.h"
+#include "world/CubeMap.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Trevalder
 {
@@ -36,6 +41,45 @@ int LevelWorker::PickForLevel(int levelId, int count)
 {
     int index = levelId % count;
     return index < 0 ? index + count : index;
+}
+
+int LevelWorker::GetGridSpacing()
+{
+    int spacing = static_cast<int>(Engine::Instance()->GetConfigFloat("level_grid_spacing"));
+    return spacing < 1 ? DEFAULT_GRID_SPACING : spacing;
+}
+
+bool LevelWorker::GetOrientation(CubeMap* pMap, const BoundingBox& box, int playAreaSize, Orientation* pOut)
+{
+    const float spacing = static_cast<float>(GetGridSpacing());
+    const float halfCells = static_cast<float>(playAreaSize) / spacing;
+    const float lo = RndToPos(0, halfCells, spacing);
+    const float hi = RndToPos(1, halfCells, spacing);
+    std::vector<Orientation> free;
+    for (float x = lo; x <= hi; x += spacing)
+    {
+        for (float z = lo; z <= hi; z += spacing)
+        {
+            BoundingBox placed = box;
+            placed.Translate(x, 0, z);
+            if (!pMap->Intersects(placed))
+            {
+                Orientation spot;
+                spot.x = x;
+                spot.z = z;
+                free.push_back(spot);
+            }
+        }
+    }
+    if (free.empty())
+    {
+        return false;
+    }
+    *pOut = free[RndIndex(static_cast<int>(free.size()))];
+    BoundingBox placed = box;
+    placed.Translate(pOut->x, 0, pOut->z);
+    pMap->Set(placed, CubeMap::OCCUPIED);
+    return true;
 }
 
 int FractionToIndex(float r, int count)

@@ -53,6 +53,20 @@ public:
     // takes: levelId modulo count, never negative.
     static int PickForLevel(int levelId, int count);
 
+    // Picks a free spot of the level grid for the box (in the object's own
+    // coordinates, unrotated) and reserves the box there in the map.  The
+    // spots run from RndToPos(0) to RndToPos(1) of a grid of play-area-size
+    // / spacing cells each side, x-major; one of those whose box meets
+    // nothing in the map is drawn at random.  *pOut gets the spot, y and
+    // rotations 0.  False, with the map unchanged, when none is free.
+    static bool GetOrientation(CubeMap* pMap, const BoundingBox& box, int playAreaSize, Orientation* pOut);
+
+    // The spacing of the grid: "level_grid_spacing" truncated, or
+    // DEFAULT_GRID_SPACING when that is below 1 (the spots would never
+    // advance).
+    static const int DEFAULT_GRID_SPACING = 5;
+    static int GetGridSpacing();
+
 private:
     static int s_lastId;
 };

@@ -1,10 +1,18 @@
 // The level workers' shared services: object ids, the seeded generator and
 // the grid coordinates.
+#include "engine/ConfigHack.h"
+#include "engine/Engine.h"
 #include "foundation/Factory.h"
 #include "foundation/MT19937.h"
+#include "foundation/Orientation.h"
 #include "game/LevelWorker.h"
+#include "scene/BoundingBox.h"
+#include "world/CubeMap.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
 
 using namespace Trevalder;
 
@@ -65,6 +73,104 @@ TEST(LevelWorker, GridCoordinatesAreLopsided)
     EXPECT_EQ(20, RndToPos(1, 4, 5));
     EXPECT_EQ(-20, RndToPos(0, 5, 5));
     EXPECT_EQ(25, RndToPos(1, 5, 5));
+}
+
+namespace
+{
+
+// The map as a level starts it: the box around the player's start at
+// (0, 1, 0) taken.
+void ReserveStart(CubeMap* pMap)
+{
+    pMap->Set(BoundingBox(-3, 3, -2, 4, -3, 3), CubeMap::OCCUPIED);
+}
+
+// Takes spots for unit boxes until none is left; the spots in order.
+std::vector<std::pair<int, int> > FillGrid(int playAreaSize)
+{
+    CubeMap map;
+    ReserveStart(&map);
+    std::vector<std::pair<int, int> > spots;
+    Orientation o;
+    while (LevelWorker::GetOrientation(&map, BoundingBox(0, 1, 0, 1, 0, 1), playAreaSize, &o))
+    {
+        EXPECT_EQ(0, o.y);
+        EXPECT_EQ(0, o.yRot);
+        spots.push_back(std::make_pair(static_cast<int>(o.x), static_cast<int>(o.z)));
+    }
+    return spots;
+}
+
+void ExpectEveryFreeSpotOnce(const std::vector<std::pair<int, int> >& spots, int lo, int hi)
+{
+    std::set<std::pair<int, int> > distinct(spots.begin(), spots.end());
+    const int perSide = (hi - lo) / 5 + 1;
+    EXPECT_EQ(spots.size(), distinct.size());
+    EXPECT_EQ(static_cast<size_t>(perSide * perSide - 1), spots.size());
+    EXPECT_EQ(0u, distinct.count(std::make_pair(0, 0))) << "the player's start";
+    for (const std::pair<int, int>& spot : spots)
+    {
+        EXPECT_TRUE(spot.first >= lo && spot.first <= hi && spot.first % 5 == 0) << spot.first;
+        EXPECT_TRUE(spot.second >= lo && spot.second <= hi && spot.second % 5 == 0) << spot.second;
+    }
+}
+
+class LevelWorkerGrid : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Engine::Instance();
+        ConfigHack();
+    }
+};
+
+} // namespace
+
+// Size 20 gives spots -15 to 20 on each axis, size 25 -20 to 25; each is
+// handed out once, never the player's start, and then there is none.
+TEST_F(LevelWorkerGrid, SpotsCoverTheLopsidedGridButTheStart)
+{
+    ExpectEveryFreeSpotOnce(FillGrid(20), -15, 20);
+    ExpectEveryFreeSpotOnce(FillGrid(25), -20, 25);
+}
+
+// A spacing below 1 would never advance along the grid: 5 is used.
+TEST_F(LevelWorkerGrid, ASpacingBelowOneLaysTheGridOutFiveApart)
+{
+    Engine::Instance()->SetConfigValue("level_grid_spacing", "0.5");
+    EXPECT_EQ(5, LevelWorker::GetGridSpacing());
+    ExpectEveryFreeSpotOnce(FillGrid(20), -15, 20);
+}
+
+// The draw picks among the free spots in x-major order, and the box is
+// reserved where it went (unrotated, on the ground).
+TEST_F(LevelWorkerGrid, TheDrawPicksAmongFreeSpotsInXMajorOrder)
+{
+    init_genrand(1000);
+    int k = FractionToIndex(static_cast<float>(genrand_real2()), 63);
+    int index = k < 27 ? k : k + 1; // the start is spot 27 of 64: x and z -> index 3
+    LevelWorker::RndSeed(0);
+    CubeMap map;
+    ReserveStart(&map);
+    Orientation o;
+    const BoundingBox crate(-1, 1, 0, 2, -1, 1);
+    ASSERT_TRUE(LevelWorker::GetOrientation(&map, crate, 20, &o));
+    EXPECT_EQ(-15 + 5 * (index / 8), o.x);
+    EXPECT_EQ(-15 + 5 * (index % 8), o.z);
+    EXPECT_TRUE(map.IsOccupied(CubeMap::Coord(static_cast<int>(o.x) - 1, 1, static_cast<int>(o.z))));
+    EXPECT_FALSE(map.IsOccupied(CubeMap::Coord(static_cast<int>(o.x) + 1, 1, static_cast<int>(o.z))));
+    EXPECT_FALSE(map.IsOccupied(CubeMap::Coord(static_cast<int>(o.x), 2, static_cast<int>(o.z))));
+}
+
+// A box too wide for any spot leaves the map as it was.
+TEST_F(LevelWorkerGrid, NoFreeSpotLeavesTheMapAlone)
+{
+    CubeMap map;
+    ReserveStart(&map);
+    Orientation o;
+    EXPECT_FALSE(LevelWorker::GetOrientation(&map, BoundingBox(-30, 30, 0, 1, -30, 30), 20, &o));
+    EXPECT_FALSE(map.IsOccupied(CubeMap::Coord(10, 0, 0)));
 }
 
 namespace
