@@ -1,0 +1,87 @@
+// Scenery with see-through parts (the trees of generated levels), drawn
+// farthest first so that blending comes out right.
+//
+// Every solid added is broken down into its leaves: each leaf becomes one
+// piece, a private chain of copies of the composites above it (each with a
+// copy of its orientation, a decorator with its own clone of the render
+// attribute) ending in the leaf itself, which is shared.  Before each draw
+// the pieces are sorted by their distance from the camera across the ground
+// (x and z only), farthest first; only when the camera has moved.
+//
+// The object is translucent, casts no shadow, and its collision volume
+// holds the triangles of all its solids, so characters bump into the trees.
+//
+// Record (text): the number of solids, then one scene file name a line.
+#ifndef TREVALDER_SORT_SCENE_H
+#define TREVALDER_SORT_SCENE_H
+
+#include "foundation/VertexBase.h"
+#include "scene/BoundingSphere.h"
+#include "scene/SolidComponent.h"
+#include "world/VisibleGameObject.h"
+
+#include <vector>
+
+namespace Trevalder
+{
+
+class SortScene : public VisibleGameObject
+{
+public:
+    typedef std::vector<SharedPtr<SolidComponent>> Pieces;
+
+    // Farthest from the camera first: a before b when a's sphere centre is
+    // farther across the ground.
+    class SceneSorter
+    {
+    public:
+        explicit SceneSorter(const VertexBase& camera) : m_camera(camera) {}
+        bool operator()(const SharedPtr<SolidComponent>& a, const SharedPtr<SolidComponent>& b) const;
+
+    private:
+        VertexBase m_camera;
+    };
+
+    SortScene();
+
+    // Reads the record: "Expected number of solids.", "Expected solid
+    // name." or "Bad solid name in sortscene list." end it with false;
+    // solids added before stay.
+    bool Load(File* pFile) override;
+    // Resorts, then draws every piece.
+    void Draw() override;
+    // Resorts, then every piece culls and draws itself.
+    void CullDraw(Frustum* pFrustum) override;
+    const BoundingSphere* GetBoundingSphere() const override { return &m_sphere; }
+    void CreateBoundingSphere(const Matrix&) override {}
+    const char* GetTypeName() const override { return "sortscene"; }
+    void DrawShadow() const override {}
+    void RefreshHeightServer() override {}
+    void RecalcCollisionVol() override {}
+
+    // Adds the solid's triangles to the collision volume and its leaves to
+    // the pieces; the scene's sphere grows to enclose them.
+    void AddSolid(SharedPtr<SolidComponent> pSolid);
+    // Sorts the pieces when the camera has moved since the last sort.
+    void Resort();
+
+    const Pieces& GetPieces() const { return m_pieces; }
+
+private:
+    Pieces m_pieces;
+    VertexBase m_lastCamera;
+    BoundingSphere m_sphere;
+};
+
+// The flattening of a solid into pieces (see SortScene).
+void AddSolidToVector(SharedPtr<SolidComponent> pSolid, SortScene::Pieces* pPieces);
+void AddCompositeToVector(SharedPtr<SolidComponent> pComposite, SortScene::Pieces* pPieces,
+                          std::vector<SolidComponent*> chain);
+void AddNonCompositeToVector(SharedPtr<SolidComponent> pLeaf, SortScene::Pieces* pPieces,
+                             const std::vector<SolidComponent*>& chain);
+// The squared distance of the two points across the ground: x and z only.
+float DistanceSquared(const VertexBase& a, const VertexBase& b);
+
+} // namespace Trevalder
+
+#endif
