@@ -29,9 +29,8 @@ void CameraPath::Reset()
 bool CameraPath::Load(File* pFile)
 {
     std::string typeName;
-    if (!pFile->GetDataLine(&typeName))
+    if (!pFile->ExpectDataLine(&typeName, "Expected path function name."))
     {
-        pFile->ReportError("Expected path function name.");
         return false;
     }
     if (typeName.empty())
@@ -48,9 +47,8 @@ bool CameraPath::Load(File* pFile)
     m_pFunction = pFunction;
 
     std::string dataName;
-    if (!pFile->GetDataLine(&dataName))
+    if (!pFile->ExpectDataLine(&dataName, "Expected file name of camera function data."))
     {
-        pFile->ReportError("Expected file name of camera function data.");
         return false;
     }
     File data;

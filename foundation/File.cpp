@@ -279,6 +279,34 @@ bool File::ExpectDataLine(std::string* pLine, const std::string& message)
     return true;
 }
 
+bool File::ExpectIntegerIn(int* pValue, int lowest, int highest, const std::string& missing,
+                           const std::string& bad)
+{
+    int value = 0;
+    if (!ExpectInteger(&value, missing))
+    {
+        return false;
+    }
+    if (value < lowest || value > highest)
+    {
+        ReportError(bad);
+        return false;
+    }
+    *pValue = value;
+    return true;
+}
+
+bool File::ExpectFlag(bool* pYes, const std::string& missing, const std::string& bad)
+{
+    int flag = 0;
+    if (!ExpectIntegerIn(&flag, 1, 2, missing, bad))
+    {
+        return false;
+    }
+    *pYes = flag == 1;
+    return true;
+}
+
 bool File::ExpectFloats(float* pValues, int count, const std::string& message)
 {
     for (int i = 0; i < count; ++i)

@@ -115,6 +115,15 @@ public:
     bool ExpectFloat(float* pValue, const std::string& message);
     bool ExpectDataLine(std::string* pLine, const std::string& message);
 
+    // An integer from lowest to highest (a flag, a count): reports missing
+    // when there is none and bad when it lies outside; the value is written
+    // only when it is good.
+    bool ExpectIntegerIn(int* pValue, int lowest, int highest, const std::string& missing, const std::string& bad);
+
+    // A yes/no flag, written 1 for yes and 2 for no; reported as
+    // ExpectIntegerIn reports, and written only when it is good.
+    bool ExpectFlag(bool* pYes, const std::string& missing, const std::string& bad);
+
     // Several floats in a row with one message for all of them (a colour, a
     // position); stops at the first that fails.
     bool ExpectFloats(float* pValues, int count, const std::string& message);

@@ -3,7 +3,6 @@
 #include "foundation/File.h"
 #include "foundation/Geometry.h"
 #include "foundation/Matrix.h"
-#include "foundation/Records.h"
 
 #include <GL/gl.h>
 #include <cmath>
@@ -27,12 +26,12 @@ float WrapTurns(float degrees)
 
 bool Orientation::Load(File* pFile)
 {
-    float* const targets[] = {&x, &y, &z, &xRot, &yRot, &zRot};
-    const char* const messages[] = {
-        "Expected orientation X.",          "Expected orientation Y.",          "Expected orientation Z.",
-        "Expected orientation X rotation.", "Expected orientation Y rotation.", "Expected orientation Z rotation.",
-    };
-    return LoadFloats(pFile, targets, messages, 6);
+    return pFile->ExpectFloats({{&x, "Expected orientation X."},
+                                {&y, "Expected orientation Y."},
+                                {&z, "Expected orientation Z."},
+                                {&xRot, "Expected orientation X rotation."},
+                                {&yRot, "Expected orientation Y rotation."},
+                                {&zRot, "Expected orientation Z rotation."}});
 }
 
 void Orientation::Draw() const

@@ -3,7 +3,6 @@
 #include "foundation/File.h"
 #include "foundation/Geometry.h"
 #include "foundation/Matrix.h"
-#include "foundation/Records.h"
 
 #include <GL/gl.h>
 
@@ -25,9 +24,7 @@ SceneVertex::SceneVertex(const VertexBase& relative)
 
 bool SceneVertex::Load(File* pFile)
 {
-    float* const targets[] = {&x, &y, &z};
-    const char* const messages[] = {"Expected vertex X.", "Expected vertex Y.", "Expected vertex Z."};
-    return LoadFloats(pFile, targets, messages, 3);
+    return pFile->ExpectFloats({{&x, "Expected vertex X."}, {&y, "Expected vertex Y."}, {&z, "Expected vertex Z."}});
 }
 
 bool SceneVertex::Save(File* pFile) const

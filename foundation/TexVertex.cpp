@@ -1,7 +1,6 @@
 #include "foundation/TexVertex.h"
 
 #include "foundation/File.h"
-#include "foundation/Records.h"
 
 #include <GL/gl.h>
 
@@ -10,9 +9,7 @@ namespace Trevalder
 
 bool TexVertex::Load(File* pFile)
 {
-    float* const targets[] = {&s, &t};
-    const char* const messages[] = {"Expected vertex S.", "Expected vertex T."};
-    return LoadFloats(pFile, targets, messages, 2);
+    return pFile->ExpectFloats({{&s, "Expected vertex S."}, {&t, "Expected vertex T."}});
 }
 
 bool TexVertex::Save(File* pFile) const

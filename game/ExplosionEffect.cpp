@@ -103,9 +103,8 @@ bool ExplosionEffect::Load(const std::string& fileName)
         return false;
     }
     std::string solidName;
-    if (!file.GetDataLine(&solidName))
+    if (!file.ExpectDataLine(&solidName, "Expected Solid name."))
     {
-        file.ReportError("Expected Solid name.");
         return false;
     }
     SharedPtr<SolidComponent> pSolid = SolidComponent::LoadSolid(solidName);
@@ -115,20 +114,19 @@ bool ExplosionEffect::Load(const std::string& fileName)
         return false;
     }
     int count = 0;
-    if (!LoadParticleCount(&file, &count))
+    if (!file.ExpectIntegerIn(&count, 0, MAX_PARTICLE_COUNT, "Expected number of particles.",
+                              "Bad number of particles."))
     {
         return false;
     }
     float maxSpeed = 0;
-    if (!file.GetFloat(&maxSpeed))
+    if (!file.ExpectFloat(&maxSpeed, "Expected max particle velocity."))
     {
-        file.ReportError("Expected max particle velocity.");
         return false;
     }
     float maxTime = 0;
-    if (!file.GetFloat(&maxTime))
+    if (!file.ExpectFloat(&maxTime, "Expected max particle time."))
     {
-        file.ReportError("Expected max particle time.");
         return false;
     }
     Init(count, pSolid, maxSpeed, maxTime);

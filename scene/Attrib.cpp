@@ -19,24 +19,6 @@ const char* const TextureMethodAttrib::TypeName = "texmethod";
 
 namespace
 {
-// An on/off flag of an attribute file: 1 on, 2 off.
-bool LoadSwitch(File* pFile, bool* pOn, const char* missing, const char* bad)
-{
-    int flag = 0;
-    if (!pFile->GetInteger(&flag))
-    {
-        pFile->ReportError(missing);
-        return false;
-    }
-    if (flag != 1 && flag != 2)
-    {
-        pFile->ReportError(bad);
-        return false;
-    }
-    *pOn = flag == 1;
-    return true;
-}
-
 void SetCapability(GLenum capability, bool on)
 {
     glPushAttrib(GL_ENABLE_BIT);
@@ -75,7 +57,7 @@ void DepthAttrib::Restore()
 
 bool DepthAttrib::Load(File* pFile)
 {
-    return LoadSwitch(pFile, &m_on, "Expected depth buffer flag.", "Bad depth test flag.");
+    return pFile->ExpectFlag(&m_on, "Expected depth buffer flag.", "Bad depth test flag.");
 }
 
 void LightAttrib::Draw()
@@ -90,7 +72,7 @@ void LightAttrib::Restore()
 
 bool LightAttrib::Load(File* pFile)
 {
-    return LoadSwitch(pFile, &m_on, "Expected lighting flag.", "Bad lighting flag.");
+    return pFile->ExpectFlag(&m_on, "Expected lighting flag.", "Bad lighting flag.");
 }
 
 void ColourAttrib::Draw()
@@ -105,17 +87,10 @@ void ColourAttrib::Restore()
 
 bool ColourAttrib::Load(File* pFile)
 {
-    float* values[4] = {&m_r, &m_g, &m_b, &m_a};
-    const char* names[4] = {"red", "green", "blue", "alpha"};
-    for (int i = 0; i < 4; ++i)
-    {
-        if (!pFile->GetFloat(values[i]))
-        {
-            pFile->ReportError(std::string("Expected ") + names[i] + " colour attrib decorator.");
-            return false;
-        }
-    }
-    return true;
+    return pFile->ExpectFloats({{&m_r, "Expected red colour attrib decorator."},
+                                {&m_g, "Expected green colour attrib decorator."},
+                                {&m_b, "Expected blue colour attrib decorator."},
+                                {&m_a, "Expected alpha colour attrib decorator."}});
 }
 
 void ColourAttrib::Set(float r, float g, float b, float a)
@@ -177,17 +152,9 @@ void TextureScrollAttrib::Restore()
 
 bool TextureScrollAttrib::Load(File* pFile)
 {
-    float* values[3] = {&m_x, &m_y, &m_z};
-    const char* names[3] = {"x", "y", "z"};
-    for (int i = 0; i < 3; ++i)
-    {
-        if (!pFile->GetFloat(values[i]))
-        {
-            pFile->ReportError(std::string("Expected ") + names[i] + " vel. for scrolling texture.");
-            return false;
-        }
-    }
-    return true;
+    return pFile->ExpectFloats({{&m_x, "Expected x vel. for scrolling texture."},
+                                {&m_y, "Expected y vel. for scrolling texture."},
+                                {&m_z, "Expected z vel. for scrolling texture."}});
 }
 
 TextureMethodAttrib::TextureMethodAttrib()

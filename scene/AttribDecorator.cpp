@@ -54,9 +54,8 @@ bool AttribDecorator::Load(const std::string& fileName)
         file.ReportError("Couldn't open file.");
         return false;
     }
-    if (!file.GetDataLine(&m_attribName))
+    if (!file.ExpectDataLine(&m_attribName, "Expected attribute name."))
     {
-        file.ReportError("Expected attribute name.");
         return false;
     }
     m_pAttrib = CreateAttrib(m_attribName);
@@ -71,9 +70,8 @@ bool AttribDecorator::Load(const std::string& fileName)
         return false;
     }
     std::string childName;
-    if (!file.GetDataLine(&childName))
+    if (!file.ExpectDataLine(&childName, "Expected composite name."))
     {
-        file.ReportError("Expected composite name.");
         return false;
     }
     SharedPtr<SolidComponent> child = LoadSolid(childName);

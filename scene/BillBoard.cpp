@@ -76,24 +76,11 @@ bool BillBoard::Load(File* pFile)
         return false;
     }
     m_pTexture->CreateBinding(Texture::NO_GENERATION, true);
-    if (!pFile->GetFloat(&m_size))
+    if (!pFile->ExpectFloat(&m_size, "Expected billboard size."))
     {
-        pFile->ReportError("Expected billboard size.");
         return false;
     }
-    int vertical = 0;
-    if (!pFile->GetInteger(&vertical))
-    {
-        pFile->ReportError("Expected billboard vertical flag.");
-        return false;
-    }
-    if (vertical != 1 && vertical != 2)
-    {
-        pFile->ReportError("Bad billboard vertical flag.");
-        return false;
-    }
-    m_vertical = vertical == 1;
-    return true;
+    return pFile->ExpectFlag(&m_vertical, "Expected billboard vertical flag.", "Bad billboard vertical flag.");
 }
 
 void BillBoard::CreateBoundingSphere(const Matrix& m)
@@ -119,9 +106,8 @@ bool ExpandingBillboard::Load(File* pFile)
     {
         return false;
     }
-    if (!pFile->GetFloat(&m_expansionVel))
+    if (!pFile->ExpectFloat(&m_expansionVel, "Expected expansion vel."))
     {
-        pFile->ReportError("Expected expansion vel.");
         return false;
     }
     return true;
@@ -152,9 +138,8 @@ bool PulsatingBillboard::Load(File* pFile)
     {
         return false;
     }
-    if (!pFile->GetFloat(&m_period))
+    if (!pFile->ExpectFloat(&m_period, "Expected period."))
     {
-        pFile->ReportError("Expected period.");
         return false;
     }
     m_initialSize = m_size;

@@ -13,18 +13,14 @@ namespace Trevalder
 
 bool BoundingSphere::Load(File* pFile)
 {
-    float x = 0, y = 0, z = 0, r = 0;
-    if (!pFile->GetFloat(&x) || !pFile->GetFloat(&y) || !pFile->GetFloat(&z))
+    float centre[3] = {0, 0, 0};
+    float r = 0;
+    if (!pFile->ExpectFloats(centre, 3, "Failed to load bounding sphere centre") ||
+        !pFile->ExpectFloat(&r, "Failed to load bounding sphere radius"))
     {
-        pFile->ReportError("Failed to load bounding sphere centre");
         return false;
     }
-    if (!pFile->GetFloat(&r))
-    {
-        pFile->ReportError("Failed to load bounding sphere radius");
-        return false;
-    }
-    m_centre = VertexBase(x, y, z);
+    m_centre = VertexBase(centre[0], centre[1], centre[2]);
     m_radius = r;
     return true;
 }

@@ -41,9 +41,8 @@ bool Fire::Load(const std::string& fileName)
         file.ReportError("Couldn't open file.");
         return false;
     }
-    if (!file.GetFloat(&m_size))
+    if (!file.ExpectFloat(&m_size, "Expected fire radius."))
     {
-        file.ReportError("Expected fire radius.");
         return false;
     }
     m_pTexture = TextureServer::Instance()->Get("fire32.bmp", "fire32_a.bmp");

@@ -20,9 +20,8 @@ bool Guage::Load(File* pFile)
     float* rectangle[] = {&m_top, &m_left, &m_bottom, &m_right};
     for (float* pValue : rectangle)
     {
-        if (!pFile->GetFloat(pValue))
+        if (!pFile->ExpectFloat(pValue, "Expected guage position (t, l, b, r)."))
         {
-            pFile->ReportError("Expected guage position (t, l, b, r).");
             return false;
         }
     }

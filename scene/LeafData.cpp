@@ -66,18 +66,16 @@ bool LeafData::Load(File* pFile)
     int flag = 1;
     if (version >= 8)
     {
-        if (!pFile->GetInteger(&flag))
+        if (!pFile->ExpectInteger(&flag, "Expected solidity flag."))
         {
-            pFile->ReportError("Expected solidity flag.");
             return false;
         }
         m_solid = (flag == 1);
     }
     if (version >= 11)
     {
-        if (!pFile->GetInteger(&flag))
+        if (!pFile->ExpectInteger(&flag, "Expected visibility flag."))
         {
-            pFile->ReportError("Expected visibility flag.");
             return false;
         }
         m_visible = (flag == 1);
@@ -106,29 +104,19 @@ bool LeafData::LoadTextureMethod(File* pFile)
 
 bool LeafData::LoadNormalsFlag(File* pFile)
 {
-    int flag = 0;
-    if (!pFile->GetInteger(&flag))
+    if (!pFile->ExpectFlag(&m_smoothNormals, "Expected smooth/perpendicular normal flag.", "Bad normal flag."))
     {
-        pFile->ReportError("Expected smooth/perpendicular normal flag.");
         pFile->ReportError("Expected normals flag.");
         return false;
     }
-    if (flag != 1 && flag != 2)
-    {
-        pFile->ReportError("Bad normal flag.");
-        pFile->ReportError("Expected normals flag.");
-        return false;
-    }
-    m_smoothNormals = (flag == 1);
     return true;
 }
 
 bool LeafData::LoadPolygons(File* pFile)
 {
     int count = 0;
-    if (!pFile->GetInteger(&count))
+    if (!pFile->ExpectInteger(&count, "Expected number of polygons."))
     {
-        pFile->ReportError("Expected number of polygons.");
         return false;
     }
     bool texCoords = HasTextureCoords();

@@ -85,9 +85,8 @@ bool MovingSolid::Load(const std::string& fileName)
 bool MovingSolid::Load(File* pFile)
 {
     std::string solidName;
-    if (!pFile->GetDataLine(&solidName))
+    if (!pFile->ExpectDataLine(&solidName, "Expected moving solid name."))
     {
-        pFile->ReportError("Expected moving solid name.");
         return false;
     }
     m_pInner = LoadSolid(solidName);
@@ -101,9 +100,8 @@ bool MovingSolid::Load(File* pFile)
         return false;
     }
     std::string functionName;
-    if (!pFile->GetDataLine(&functionName))
+    if (!pFile->ExpectDataLine(&functionName, "Expected moving solid function name."))
     {
-        pFile->ReportError("Expected moving solid function name.");
         return false;
     }
     m_pFunction = FunctionFactory::Instance()->Create(functionName);

@@ -66,14 +66,14 @@ bool ParticleSystem::Load(const std::string& fileName)
         return false;
     }
     int count = 0;
-    if (!LoadParticleCount(&file, &count))
+    if (!file.ExpectIntegerIn(&count, 0, MAX_PARTICLE_COUNT, "Expected number of particles.",
+                              "Bad number of particles."))
     {
         return false;
     }
     std::string particleName;
-    if (!file.GetDataLine(&particleName))
+    if (!file.ExpectDataLine(&particleName, "Expected particle (composite) filename."))
     {
-        file.ReportError("Expected particle (composite) filename.");
         return false;
     }
     for (int i = 0; i < count; ++i)
@@ -87,9 +87,8 @@ bool ParticleSystem::Load(const std::string& fileName)
         m_particles.push_back(pParticle);
     }
     std::string functionName;
-    if (!file.GetDataLine(&functionName))
+    if (!file.ExpectDataLine(&functionName, "Expected particle system function name."))
     {
-        file.ReportError("Expected particle system function name.");
         return false;
     }
     if (functionName.empty())

@@ -36,9 +36,8 @@ bool PolyLoader::Load(File* pFile, Polygon* pPolygon, bool hasTexCoords)
 bool PolyLoader::LoadVersion6(File* pFile, Polygon* pPolygon)
 {
     int flag = 0;
-    if (!pFile->GetInteger(&flag))
+    if (!pFile->ExpectInteger(&flag, "Expected texture/colour flag."))
     {
-        pFile->ReportError("Expected texture/colour flag.");
         return false;
     }
     if (flag != 0)
@@ -46,14 +45,12 @@ bool PolyLoader::LoadVersion6(File* pFile, Polygon* pPolygon)
         LoadTexture(pFile, pPolygon);
     }
     int unused = 0;
-    if (pFile->GetVersion() > 3 && !pFile->GetInteger(&unused))
+    if (pFile->GetVersion() > 3 && !pFile->ExpectInteger(&unused, "Expected ignore height flag."))
     {
-        pFile->ReportError("Expected ignore height flag.");
         return false;
     }
-    if (!pFile->GetInteger(&unused))
+    if (!pFile->ExpectInteger(&unused, "Expected normal flag."))
     {
-        pFile->ReportError("Expected normal flag.");
         return false;
     }
     int count = 0;
@@ -73,9 +70,8 @@ bool PolyLoader::LoadVersion6(File* pFile, Polygon* pPolygon)
 
 bool PolyLoader::LoadVertexCount(File* pFile, int* pCount)
 {
-    if (!pFile->GetInteger(pCount))
+    if (!pFile->ExpectInteger(pCount, "Expected number of vertices."))
     {
-        pFile->ReportError("Expected number of vertices.");
         return false;
     }
     if (*pCount <= 2)
@@ -104,14 +100,12 @@ bool PolyLoader::LoadVertex(File* pFile, Polygon* pPolygon, bool hasTexCoords)
 bool PolyLoader::LoadTexVert(File* pFile, Polygon* pPolygon)
 {
     float s = 0, t = 0;
-    if (!pFile->GetFloat(&s))
+    if (!pFile->ExpectFloat(&s, "Expected texture s-coord"))
     {
-        pFile->ReportError("Expected texture s-coord");
         return false;
     }
-    if (!pFile->GetFloat(&t))
+    if (!pFile->ExpectFloat(&t, "Expected texture t-coord"))
     {
-        pFile->ReportError("Expected texture t-coord");
         return false;
     }
     pPolygon->AddTexVertex(TexVertex(s, t));

@@ -79,17 +79,15 @@ bool SolidComposite::Load(const std::string& fileName)
         return false;
     }
     int count = 0;
-    if (!file.GetInteger(&count))
+    if (!file.ExpectInteger(&count, "Expected number of components."))
     {
-        file.ReportError("Expected number of components.");
         return false;
     }
     for (int i = 0; i < count; ++i)
     {
         std::string name;
-        if (!file.GetDataLine(&name))
+        if (!file.ExpectDataLine(&name, "Expected component name."))
         {
-            file.ReportError("Expected component name.");
             return false;
         }
         SharedPtr<SolidComponent> child = SolidComponent::LoadSolid(name);

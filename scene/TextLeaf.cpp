@@ -48,19 +48,16 @@ bool TextLeaf::Load(const std::string& fileName)
 
 bool TextLeaf::Load(File* pFile)
 {
-    if (!pFile->GetFloat(&m_x))
+    if (!pFile->ExpectFloat(&m_x, "Expected text X coord."))
     {
-        pFile->ReportError("Expected text X coord.");
         return false;
     }
-    if (!pFile->GetFloat(&m_y))
+    if (!pFile->ExpectFloat(&m_y, "Expected text Y coord."))
     {
-        pFile->ReportError("Expected text Y coord.");
         return false;
     }
-    if (!pFile->GetDataLine(&m_text))
+    if (!pFile->ExpectDataLine(&m_text, "Expected text."))
     {
-        pFile->ReportError("Expected text.");
         return false;
     }
     return true;
@@ -80,9 +77,8 @@ SharedPtr<SolidComponent> Text3dLeaf::Clone() const
 
 bool Text3dLeaf::Load(File* pFile)
 {
-    if (!pFile->GetDataLine(&m_text))
+    if (!pFile->ExpectDataLine(&m_text, "Expected text."))
     {
-        pFile->ReportError("Expected text.");
         return false;
     }
     m_letters = Singleton<SingleTextFactory>::Instance()->Create(m_text, 0, true);

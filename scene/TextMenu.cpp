@@ -46,15 +46,13 @@ bool TextMenu::Load(const std::string& menuFile)
         return false;
     }
     int count = 0;
-    if (!file.GetInteger(&count))
+    if (!file.ExpectInteger(&count, "Expected number of menu items."))
     {
-        file.ReportError("Expected number of menu items.");
         return false;
     }
     std::string textFile;
-    if (!file.GetDataLine(&textFile))
+    if (!file.ExpectDataLine(&textFile, "Expected menu text filename."))
     {
-        file.ReportError("Expected menu text filename.");
         return false;
     }
     File text;

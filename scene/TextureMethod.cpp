@@ -117,9 +117,8 @@ bool TexMethodAuto::LoadNoBinding(File* pFile)
     float* coefficients[] = {&m_sA, &m_sB, &m_sC, &m_sD, &m_tA, &m_tB, &m_tC, &m_tD};
     for (float* pCoefficient : coefficients)
     {
-        if (!pFile->GetFloat(pCoefficient))
+        if (!pFile->ExpectFloat(pCoefficient, "Bad coefficients for texture coord generation."))
         {
-            pFile->ReportError("Bad coefficients for texture coord generation.");
             return false;
         }
     }
@@ -204,9 +203,8 @@ bool TexMethodNull::Save(File* pFile)
 TextureMethod* TextureMethodFactory::Create(File* pFile)
 {
     int flag = 0;
-    if (!pFile->GetInteger(&flag))
+    if (!pFile->ExpectInteger(&flag, "Expected leaf texture method flag."))
     {
-        pFile->ReportError("Expected leaf texture method flag.");
         return 0;
     }
     switch (flag)

@@ -53,9 +53,8 @@ Texture* TextureServer::Get(const std::string& imageFile, const std::string& alp
 Texture* TextureServer::Get(File* pFile)
 {
     std::string image;
-    if (!pFile->GetDataLine(&image))
+    if (!pFile->ExpectDataLine(&image, "Expected texture filename."))
     {
-        pFile->ReportError("Expected texture filename.");
         return 0;
     }
     if (pFile->GetVersion() <= 2)
@@ -63,9 +62,8 @@ Texture* TextureServer::Get(File* pFile)
         return Get(image, "");
     }
     int alphaFlag = 0;
-    if (!pFile->GetInteger(&alphaFlag))
+    if (!pFile->ExpectInteger(&alphaFlag, "Expected alpha layer flag."))
     {
-        pFile->ReportError("Expected alpha layer flag.");
         return 0;
     }
     if (alphaFlag == 0)
@@ -73,9 +71,8 @@ Texture* TextureServer::Get(File* pFile)
         return Get(image, "");
     }
     std::string alpha;
-    if (!pFile->GetDataLine(&alpha))
+    if (!pFile->ExpectDataLine(&alpha, "Expected alpha layer filename."))
     {
-        pFile->ReportError("Expected alpha layer filename.");
         return 0;
     }
     return Get(image, alpha);

@@ -42,23 +42,20 @@ bool TexturedQuad::Load(const std::string& imageFile, const std::string& alphaFi
 bool TexturedQuad::Load(File* pFile)
 {
     std::string image;
-    if (!pFile->GetDataLine(&image))
+    if (!pFile->ExpectDataLine(&image, "Expected texture file name."))
     {
-        pFile->ReportError("Expected texture file name.");
         return false;
     }
     int alphaFlag = 0;
-    if (!pFile->GetInteger(&alphaFlag))
+    if (!pFile->ExpectInteger(&alphaFlag, "Expected alpha flag."))
     {
-        pFile->ReportError("Expected alpha flag.");
         return false;
     }
     std::string alpha;
     if (alphaFlag == ALPHA_FILE_FOLLOWS)
     {
-        if (!pFile->GetDataLine(&alpha))
+        if (!pFile->ExpectDataLine(&alpha, "Epxected alpha file name."))
         {
-            pFile->ReportError("Epxected alpha file name.");
             return false;
         }
     }

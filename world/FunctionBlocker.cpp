@@ -19,9 +19,8 @@ bool FunctionBlocker::Load(File* pFile)
         pFile->ReportError("Failed to load After orientation in function.");
         return false;
     }
-    if (!pFile->GetFloat(&m_duration))
+    if (!pFile->ExpectFloat(&m_duration, "Failed to load duration in function."))
     {
-        pFile->ReportError("Failed to load duration in function.");
         return false;
     }
     return true;

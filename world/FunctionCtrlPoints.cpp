@@ -61,9 +61,8 @@ bool FunctionCtrlPoints::Load(File* pFile)
 {
     m_points.clear();
     int count = 0;
-    if (!pFile->GetInteger(&count))
+    if (!pFile->ExpectInteger(&count, "Expected number of control points."))
     {
-        pFile->ReportError("Expected number of control points.");
         return false;
     }
     if (count < 4)
@@ -74,9 +73,8 @@ bool FunctionCtrlPoints::Load(File* pFile)
     for (int i = 0; i < count; ++i)
     {
         TimedPoint point(0.0f, Orientation());
-        if (!pFile->GetFloat(&point.first))
+        if (!pFile->ExpectFloat(&point.first, "Expected control point time value."))
         {
-            pFile->ReportError("Expected control point time value.");
             return false;
         }
         if (i == 0 && point.first != 0)

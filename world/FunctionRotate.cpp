@@ -28,19 +28,16 @@ float Turn(float angle, float velocity, float dt)
 
 bool FunctionRotate::Load(File* pFile)
 {
-    if (!pFile->GetFloat(&m_xVel))
+    if (!pFile->ExpectFloat(&m_xVel, "Function rotate expected x vel"))
     {
-        pFile->ReportError("Function rotate expected x vel");
         return false;
     }
-    if (!pFile->GetFloat(&m_yVel))
+    if (!pFile->ExpectFloat(&m_yVel, "Function rotate expected y vel"))
     {
-        pFile->ReportError("Function rotate expected y vel");
         return false;
     }
-    if (!pFile->GetFloat(&m_zVel))
+    if (!pFile->ExpectFloat(&m_zVel, "Function rotate expected z vel"))
     {
-        pFile->ReportError("Function rotate expected z vel");
         return false;
     }
     return true;

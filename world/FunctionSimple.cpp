@@ -34,24 +34,20 @@ bool FunctionSimple::Load(File* pFile)
     for (int i = 0; i < 3; ++i)
     {
         const std::string axis = AXIS_NAMES[i];
-        if (!pFile->GetFloat(&m_axes[i].period))
+        if (!pFile->ExpectFloat(&m_axes[i].period, "Expected function period " + axis))
         {
-            pFile->ReportError("Expected function period " + axis);
             return false;
         }
-        if (!pFile->GetFloat(&m_axes[i].periodOffset))
+        if (!pFile->ExpectFloat(&m_axes[i].periodOffset, "Expected function period offset " + axis))
         {
-            pFile->ReportError("Expected function period offset " + axis);
             return false;
         }
-        if (!pFile->GetFloat(&m_axes[i].multiplier))
+        if (!pFile->ExpectFloat(&m_axes[i].multiplier, "Expected function multiplier " + axis))
         {
-            pFile->ReportError("Expected function multiplier " + axis);
             return false;
         }
-        if (!pFile->GetFloat(&m_axes[i].offset))
+        if (!pFile->ExpectFloat(&m_axes[i].offset, "Expected function offset " + axis))
         {
-            pFile->ReportError("Expected function offset " + axis);
             return false;
         }
     }

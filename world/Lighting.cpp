@@ -18,21 +18,6 @@ void Set4(float* p, float a, float b, float c, float d)
     p[3] = d;
 }
 
-// Reads count floats into p; false, after reporting message, when one is
-// missing.
-bool ReadFloats(File* pFile, float* p, int count, const char* message)
-{
-    for (int i = 0; i < count; ++i)
-    {
-        if (!pFile->GetFloat(&p[i]))
-        {
-            pFile->ReportError(message);
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 Lighting::Lighting()
@@ -52,18 +37,18 @@ bool Lighting::Load(const std::string& name)
         file.ReportError("Couldn't open lighting file.");
         return false;
     }
-    if (!ReadFloats(&file, m_globalAmbient, 4, "Failed to get global ambient light."))
+    if (!file.ExpectFloats(m_globalAmbient, 4, "Failed to get global ambient light."))
     {
         return false;
     }
-    if (!ReadFloats(&file, m_position, 3, "Failed to get light position."))
+    if (!file.ExpectFloats(m_position, 3, "Failed to get light position."))
     {
         return false;
     }
     m_position[3] = 0;
-    return ReadFloats(&file, m_ambient, 4, "Failed to get ambient light value.") &&
-           ReadFloats(&file, m_diffuse, 4, "Failed to get diffuse light value.") &&
-           ReadFloats(&file, m_specular, 4, "Failed to get specular light value.");
+    return file.ExpectFloats(m_ambient, 4, "Failed to get ambient light value.") &&
+           file.ExpectFloats(m_diffuse, 4, "Failed to get diffuse light value.") &&
+           file.ExpectFloats(m_specular, 4, "Failed to get specular light value.");
 }
 
 void Lighting::SetPosition(float x, float y, float z)

@@ -51,9 +51,8 @@ bool Message::Save(const SharedPtr<SerialInterface>& pStream) const
 
 bool Message::LoadCode(File* pFile)
 {
-    if (!pFile->GetInteger(&m_code))
+    if (!pFile->ExpectInteger(&m_code, "Expected message code."))
     {
-        pFile->ReportError("Expected message code.");
         return false;
     }
     return true;
@@ -61,19 +60,16 @@ bool Message::LoadCode(File* pFile)
 
 bool Message::Load(File* pFile)
 {
-    if (!pFile->GetDataLine(&m_name))
+    if (!pFile->ExpectDataLine(&m_name, "Expected message name."))
     {
-        pFile->ReportError("Expected message name.");
         return false;
     }
-    if (!pFile->GetFloat(&m_delay))
+    if (!pFile->ExpectFloat(&m_delay, "Expected message time interval."))
     {
-        pFile->ReportError("Expected message time interval.");
         return false;
     }
-    if (!pFile->GetInteger(&m_recipientId))
+    if (!pFile->ExpectInteger(&m_recipientId, "Expected message recipient ID."))
     {
-        pFile->ReportError("Expected message recipient ID.");
         return false;
     }
     return LoadCode(pFile);

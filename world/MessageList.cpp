@@ -9,9 +9,8 @@ namespace Trevalder
 bool MessageList::Load(File* pFile, int ownerId)
 {
     int count = 0;
-    if (!pFile->GetInteger(&count))
+    if (!pFile->ExpectInteger(&count, "Expected number of messages."))
     {
-        pFile->ReportError("Expected number of messages.");
         return false;
     }
     for (int i = 0; i < count; i++)

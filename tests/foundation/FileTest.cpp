@@ -371,3 +371,37 @@ TEST_F(FileTest, ExpectReadersReportTheirMessageAtTheLineWhereTheyFail)
     EXPECT_EQ(-1.0f, a);
     EXPECT_EQ(7, n);
 }
+
+TEST_F(FileTest, BoundedReadersTakeOnlyValuesWithinTheirBoundsAndReportTheRest)
+{
+    m_dir.Write("flags.txt", "1\n2\n0\n3\n1\n2\n0\n");
+    File f(false);
+    ASSERT_TRUE(f.OpenRead("flags.txt"));
+    ReportCapture capture;
+    int n = -1;
+    EXPECT_TRUE(f.ExpectIntegerIn(&n, 1, 2, "Expected count.", "Bad count."));
+    EXPECT_EQ(1, n);
+    EXPECT_TRUE(f.ExpectIntegerIn(&n, 1, 2, "Expected count.", "Bad count."));
+    EXPECT_EQ(2, n);
+    // Below, then above: the value stays as it was.
+    EXPECT_FALSE(f.ExpectIntegerIn(&n, 1, 2, "Expected count.", "Bad count."));
+    EXPECT_FALSE(f.ExpectIntegerIn(&n, 1, 2, "Expected count.", "Bad count."));
+    EXPECT_EQ(2, n);
+
+    // A flag: 1 yes, 2 no, anything else bad.
+    bool yes = false;
+    EXPECT_TRUE(f.ExpectFlag(&yes, "Expected flag.", "Bad flag."));
+    EXPECT_TRUE(yes);
+    EXPECT_TRUE(f.ExpectFlag(&yes, "Expected flag.", "Bad flag."));
+    EXPECT_FALSE(yes);
+    yes = true;
+    EXPECT_FALSE(f.ExpectFlag(&yes, "Expected flag.", "Bad flag."));
+    EXPECT_FALSE(f.ExpectFlag(&yes, "Expected flag.", "Bad flag."));
+    EXPECT_TRUE(yes);
+    std::vector<std::string> expected = {"flags.txt, Line 3: ", "Bad count.",
+                                         "flags.txt, Line 4: ", "Bad count.",
+                                         "flags.txt, Line 7: ", "Bad flag.",
+                                         "flags.txt, Line 7: ", "Unexpected end of file, wanted integer.",
+                                         "flags.txt, Line 7: ", "Expected flag."};
+    EXPECT_EQ(expected, capture.Lines());
+}
