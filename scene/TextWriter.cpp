@@ -23,16 +23,12 @@ const float SHADOW_OFFSET = 0.01f;
 
 } // namespace
 
-TextWriter::TextWriter() : m_listBase(0), m_pTexture(0), m_maxLines(DEFAULT_MAX_LINES)
+TextWriter::TextWriter() : m_built(false), m_pTexture(0), m_maxLines(DEFAULT_MAX_LINES)
 {
 }
 
 TextWriter::~TextWriter()
 {
-    if (m_listBase != 0)
-    {
-        glDeleteLists(m_listBase, GLYPHS);
-    }
 }
 
 bool TextWriter::Load(const std::string& imageFile, const std::string& alphaFile)
@@ -79,32 +75,9 @@ bool TextWriter::LoadCharacterWidths(const std::string& fileName)
 
 void TextWriter::BuildFont()
 {
-    if (m_listBase != 0)
-    {
-        glDeleteLists(m_listBase, GLYPHS);
-    }
-    m_listBase = glGenLists(GLYPHS);
-    for (int i = 0; i < GLYPHS; ++i)
-    {
-        const float u = (i % 16) * GLYPH_UV;
-        const float v = 1 - (i / 16) * GLYPH_UV;
-        glNewList(m_listBase + i, GL_COMPILE);
-        if (m_pTexture)
-        {
-            m_pTexture->Bind();
-        }
-        glBegin(GL_QUADS);
-        glTexCoord2f(u, v - GLYPH_UV);
-        glVertex2f(0, 0);
-        glTexCoord2f(u + GLYPH_UV, v - GLYPH_UV);
-        glVertex2f(CHAR_SIZE, 0);
-        glTexCoord2f(u + GLYPH_UV, v);
-        glVertex2f(CHAR_SIZE, CHAR_SIZE);
-        glTexCoord2f(u, v);
-        glVertex2f(0, CHAR_SIZE);
-        glEnd();
-        glEndList();
-    }
+    // A glyph's quad and texture coordinates follow from its code alone
+    // (AddText), so there is nothing to build in the driver.
+    m_built = true;
 }
 
 float TextWriter::GetCharacterWidth(char c) const
@@ -113,31 +86,84 @@ float TextWriter::GetCharacterWidth(char c) const
     return it == m_widths.end() ? 0.0f : it->second;
 }
 
-void TextWriter::PrintNoBlend(float x, float y, const char* text)
+void TextWriter::AddText(float x, float y, float dx, float dy, const char* text, const float colour[4])
 {
-    // Nothing to draw with before Load has built the glyphs.
-    if (!text || m_listBase == 0)
+    float left = x * CHAR_SIZE - X_OFFSET + dx;
+    const float bottom = Y_OFFSET - y * CHAR_SIZE + dy;
+    for (const char* p = text; *p; ++p)
+    {
+        const unsigned char code = static_cast<unsigned char>(*p);
+        const float u = (code % 16) * GLYPH_UV;
+        const float v = 1 - (code / 16) * GLYPH_UV;
+        AddCorner(left, bottom, u, v - GLYPH_UV, colour);
+        AddCorner(left + CHAR_SIZE, bottom, u + GLYPH_UV, v - GLYPH_UV, colour);
+        AddCorner(left + CHAR_SIZE, bottom + CHAR_SIZE, u + GLYPH_UV, v, colour);
+        AddCorner(left, bottom + CHAR_SIZE, u, v, colour);
+        left += GetCharacterWidth(*p);
+    }
+}
+
+void TextWriter::AddCorner(float x, float y, float u, float v, const float colour[4])
+{
+    GlyphVertex corner = {x, y, Z_OFFSET, u, v, {colour[0], colour[1], colour[2], colour[3]}};
+    m_batch.push_back(corner);
+}
+
+void TextWriter::DrawBatch()
+{
+    if (m_batch.empty())
     {
         return;
     }
-    glPushAttrib(GL_ENABLE_BIT);
+    // The colour array leaves the current colour undefined; the saved one
+    // comes back with the enable flags.
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
-    glPushMatrix();
-    glTranslatef(x * CHAR_SIZE - X_OFFSET, Y_OFFSET - y * CHAR_SIZE, Z_OFFSET);
     if (m_pTexture)
     {
         m_pTexture->Bind();
     }
     glDisable(GL_TEXTURE_GEN_S);
     glDisable(GL_TEXTURE_GEN_T);
-    for (const char* p = text; *p; ++p)
-    {
-        glCallList(m_listBase + static_cast<unsigned char>(*p));
-        glTranslatef(GetCharacterWidth(*p), 0, 0);
-    }
-    glPopMatrix();
+
+    const GLsizei stride = sizeof(GlyphVertex);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, stride, &m_batch[0].x);
+    glTexCoordPointer(2, GL_FLOAT, stride, &m_batch[0].u);
+    glColorPointer(4, GL_FLOAT, stride, m_batch[0].colour);
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(m_batch.size()));
+
+    glPopClientAttrib();
     glPopAttrib();
+    m_batch.clear(); // keeps its room for the next text
+}
+
+void TextWriter::ShadowColours(float shadow[4], float text[4])
+{
+    // The shadow is black with the alpha of the engine's colour stack; popping
+    // it leaves the colour the text is drawn in, as two separate prints would.
+    Engine* pEngine = Engine::Instance();
+    pEngine->PushColour(0, 0, 0, 1);
+    glGetFloatv(GL_CURRENT_COLOR, shadow);
+    pEngine->PopColour();
+    glGetFloatv(GL_CURRENT_COLOR, text);
+}
+
+void TextWriter::PrintNoBlend(float x, float y, const char* text)
+{
+    // Nothing to draw with before Load has made the glyphs.
+    if (!text || !m_built)
+    {
+        return;
+    }
+    float colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    AddText(x, y, 0, 0, text, colour);
+    DrawBatch();
 }
 
 void TextWriter::Print(float x, float y, const char* text)
@@ -145,17 +171,14 @@ void TextWriter::Print(float x, float y, const char* text)
     glPushAttrib(GL_ENABLE_BIT);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
-
-    Engine* pEngine = Engine::Instance();
-    pEngine->PushColour(0, 0, 0, 1);
-    PrintNoBlend(x, y, text);
-    pEngine->PopColour();
-
-    glPushMatrix();
-    glTranslatef(SHADOW_OFFSET, SHADOW_OFFSET, 0);
-    PrintNoBlend(x, y, text);
-    glPopMatrix();
-
+    float shadow[4], colour[4];
+    ShadowColours(shadow, colour);
+    if (text && m_built)
+    {
+        AddText(x, y, 0, 0, text, shadow);
+        AddText(x, y, SHADOW_OFFSET, SHADOW_OFFSET, text, colour);
+        DrawBatch();
+    }
     glPopAttrib();
 }
 
@@ -175,12 +198,28 @@ void TextWriter::Trim()
 
 void TextWriter::DrawScrollingItems()
 {
+    // Every line as Print draws it, the whole screen of them in one batch.
+    if (m_lines.empty())
+    {
+        return;
+    }
+    glPushAttrib(GL_ENABLE_BIT);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    float shadow[4], colour[4];
+    ShadowColours(shadow, colour);
     float row = 0;
     for (const std::string& line : m_lines)
     {
-        Print(0, row, line.c_str());
+        if (m_built)
+        {
+            AddText(0, row, 0, 0, line.c_str(), shadow);
+            AddText(0, row, SHADOW_OFFSET, SHADOW_OFFSET, line.c_str(), colour);
+        }
         row += 1;
     }
+    DrawBatch();
+    glPopAttrib();
 }
 
 void TextWriter::ClearScrollingItems()

@@ -2,9 +2,12 @@
 //
 // The font is one texture holding 256 glyphs in a 16 x 16 grid (code c in
 // column c % 16 and row c / 16, row 0 at the top of the picture); each glyph
-// is a display list drawing a 0.25-unit quad.  A string is drawn by calling
-// the lists of its characters, advancing by each character's width from the
-// widths file.
+// is a 0.25-unit quad, and each character advances by its width from the
+// widths file.  The quads of a string, and of the whole screen of scroll
+// lines, go to the driver as one vertex array in one draw call: drawing glyph
+// by glyph costs the software rasteriser far more than the pixels do.  The
+// array is kept from frame to frame, so drawing text allocates nothing once
+// the longest text has been drawn.
 //
 // Text is placed on the text-cell grid that every flat overlay shares: text
 // cell (x, y) is the point (x * CHAR_SIZE - X_OFFSET, Y_OFFSET - y * CHAR_SIZE,
@@ -23,6 +26,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Trevalder
 {
@@ -73,13 +77,33 @@ private:
     TextWriter(const TextWriter&);
     TextWriter& operator=(const TextWriter&);
 
-    void Trim();
+    // One corner of a glyph quad: its place, its texture coordinate and its
+    // colour, so that text in several colours still goes in one draw call.
+    struct GlyphVertex
+    {
+        float x, y, z;
+        float u, v;
+        float colour[4];
+    };
 
-    unsigned m_listBase;
+    void Trim();
+    // Appends the quads of a text at text cell (x, y), moved by (dx, dy).
+    void AddText(float x, float y, float dx, float dy, const char* text, const float colour[4]);
+    void AddCorner(float x, float y, float u, float v, const float colour[4]);
+    // Draws the quads added so far in one call, as PrintNoBlend promises
+    // (no lighting or depth test, no texture-coordinate generation, the font
+    // bound), and empties the batch.
+    void DrawBatch();
+    // The colours of a shadowed text: the shadow's black under the engine's
+    // colour stack, and the colour the text itself is drawn in.
+    void ShadowColours(float shadow[4], float text[4]);
+
+    bool m_built;
     Texture* m_pTexture;
     std::deque<std::string> m_lines;
     int m_maxLines;
     std::map<unsigned char, float> m_widths;
+    std::vector<GlyphVertex> m_batch;
 };
 
 } // namespace Trevalder

@@ -8,7 +8,13 @@
 #include "support/OverlayView.h"
 #include "support/TestBitmap.h"
 
+#include <GL/glu.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
 
 using namespace Trevalder;
 
@@ -208,6 +214,170 @@ TEST(TextWriterBuiltFont, LoadsAndPrints)
         lit += OverlayPixel(x, -0.12f).r > 128 ? 1 : 0;
     }
     EXPECT_GT(lit, 4);
+    File::s_root.clear();
+    TextureServer::Instance()->Clear();
+}
+
+namespace
+{
+
+// The glyphs as the writer used to keep them, each a display list of its own
+// quad (the font texture bound inside), and text drawn by calling the lists
+// with a translation between glyphs.  The writer batches its quads instead;
+// what it draws must show the same pixels.
+class GlyphLists
+{
+public:
+    explicit GlyphLists(TextWriter& writer) : m_writer(writer), m_base(glGenLists(256))
+    {
+        for (int i = 0; i < 256; ++i)
+        {
+            const float u = (i % 16) * 0.0625f;
+            const float v = 1 - (i / 16) * 0.0625f;
+            glNewList(m_base + i, GL_COMPILE);
+            writer.GetTexture()->Bind();
+            glBegin(GL_QUADS);
+            glTexCoord2f(u, v - 0.0625f);
+            glVertex2f(0, 0);
+            glTexCoord2f(u + 0.0625f, v - 0.0625f);
+            glVertex2f(0.25f, 0);
+            glTexCoord2f(u + 0.0625f, v);
+            glVertex2f(0.25f, 0.25f);
+            glTexCoord2f(u, v);
+            glVertex2f(0, 0.25f);
+            glEnd();
+            glEndList();
+        }
+    }
+    ~GlyphLists() { glDeleteLists(m_base, 256); }
+
+    void Print(float x, float y, const char* text)
+    {
+        glPushAttrib(GL_ENABLE_BIT);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        glPushMatrix();
+        glTranslatef(x * 0.25f - 3.1f, 1.8f - y * 0.25f, -5);
+        m_writer.GetTexture()->Bind();
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+        for (const char* p = text; *p; ++p)
+        {
+            glCallList(m_base + static_cast<unsigned char>(*p));
+            glTranslatef(m_writer.GetCharacterWidth(*p), 0, 0);
+        }
+        glPopMatrix();
+        glPopAttrib();
+    }
+
+    // The shadowed form: black under the engine's colour first, then the
+    // text 0.01 up and to the right.
+    void PrintShadowed(float x, float y, const char* text)
+    {
+        glPushAttrib(GL_ENABLE_BIT);
+        glEnable(GL_BLEND);
+        Engine::Instance()->PushColour(0, 0, 0, 1);
+        Print(x, y, text);
+        Engine::Instance()->PopColour();
+        glPushMatrix();
+        glTranslatef(0.01f, 0.01f, 0);
+        Print(x, y, text);
+        glPopMatrix();
+        glPopAttrib();
+    }
+
+private:
+    TextWriter& m_writer;
+    unsigned m_base;
+};
+
+std::vector<unsigned char> ScreenPixels()
+{
+    std::vector<unsigned char> pixels(GlContext::WIDTH * GlContext::HEIGHT * 4);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, GlContext::WIDTH, GlContext::HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+} // namespace
+
+// The game's own font in the game's own view, on a coloured background:
+// plain text, shadowed text in a translucent colour, and a screen of scroll
+// lines (which the writer draws as one batch) each show the pixels of the
+// glyph-by-glyph drawing.
+TEST(TextWriterBuiltFont, BatchedTextShowsTheSamePixelsAsGlyphByGlyph)
+{
+    REQUIRE_GL();
+    File::SetRoot(std::string(VORN_BUILD_DIR) + "/generated-data", "/");
+    TextWriter writer;
+    ASSERT_TRUE(writer.Load("wh256.bmp", "arial_256_8pt.bmp"));
+    ASSERT_TRUE(writer.LoadCharacterWidths("arial_256_8pt_widths.ini"));
+    Engine* pEngine = Engine::Instance();
+    const char* const lines[] = {"VORN version 1.1", "Steer the stupids home before the time runs out.",
+                                 "Sorry, cannot continue due to file errors.", "~{|}` 0123456789 \xe9\xff"};
+
+    GlyphLists before(writer);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> batched;
+        std::function<void()> glyphByGlyph;
+    };
+    const Case cases[] = {
+        {"plain", [&] { writer.PrintNoBlend(1.5f, 3, lines[1]); }, [&] { before.Print(1.5f, 3, lines[1]); }},
+        {"shadowed", [&] { writer.Print(2, 7.25f, lines[3]); }, [&] { before.PrintShadowed(2, 7.25f, lines[3]); }},
+        {"scroll lines", [&] { writer.DrawScrollingItems(); },
+         [&] {
+             for (int i = 0; i < 4; ++i)
+             {
+                 before.PrintShadowed(0, static_cast<float>(i), lines[i]);
+             }
+         }},
+    };
+    for (const char* line : lines)
+    {
+        writer.ScrollPrint(line);
+    }
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<unsigned char> screens[2];
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            // The engine's frame: its projection, texturing, blending and a
+            // translucent colour on its stack.
+            GlContext::ResetState();
+            glMatrixMode(GL_PROJECTION);
+            gluPerspective(45, 1.5, 0.5, 1500);
+            glMatrixMode(GL_MODELVIEW);
+            glEnable(GL_TEXTURE_2D);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glEnable(GL_BLEND);
+            glClearColor(0.5f, 0, 1, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            pEngine->PushColour(1, 0.9f, 0.6f, 0.7f);
+            (pass == 0 ? c.glyphByGlyph : c.batched)();
+            pEngine->PopColour();
+            screens[pass] = ScreenPixels();
+        }
+        // The glyphs' corners are placed by adding on the processor rather
+        // than by the driver's matrices, which may round a blended pixel the
+        // other way: one level, never more.
+        int lit = 0;
+        int mostApart = 0;
+        for (size_t i = 0; i < screens[0].size(); ++i)
+        {
+            lit += i % 4 == 1 && screens[0][i] > 0 ? 1 : 0; // the background has no green
+            if (i % 4 != 3)
+            {
+                mostApart = std::max(mostApart, std::abs(screens[0][i] - screens[1][i]));
+            }
+        }
+        EXPECT_GT(lit, 500);
+        EXPECT_LE(mostApart, 1);
+    }
     File::s_root.clear();
     TextureServer::Instance()->Clear();
 }
