@@ -72,7 +72,8 @@ int main(int argc, char** argv)
     bool fullScreen = engine->GetConfigValue("fullscreen") == "y";
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    // Closing the window ends the game.
+    // Closing the window ends the game: the toolkit closes down and exits
+    // with status 0.  Ctrl+Q leaves the main loop, which then does the same.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);
 
     int width = WindowSize(engine->GetConfigValue("game_x"));

@@ -51,6 +51,16 @@ void keyup(unsigned char k, int, int)
 
 void key(char k, bool down)
 {
+    if (k == QUIT_KEY)
+    {
+        // Leaving the main loop ends the program as closing the window does
+        // (and leaves game mode); the release of the key goes nowhere.
+        if (down)
+        {
+            glutLeaveMainLoop();
+        }
+        return;
+    }
     engine->OnKey(k, down);
 }
 

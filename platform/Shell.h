@@ -1,8 +1,10 @@
 // The windowing shell's callbacks: each forwards one toolkit event to one
 // engine operation.  The display callback is the frame: clock, Draw,
 // joystick poll, Update, buffer swap, so drawing comes before updating.
-// Arrow keys go straight to the pad cross; every character key goes to the
-// current state's OnKey, and from there to the key map.
+// Arrow keys go straight to the pad cross; every character key but Ctrl+Q
+// goes to the current state's OnKey, and from there to the key map.  Ctrl+Q
+// quits as closing the window does, in a window or in full-screen game mode;
+// the key map never sees it, so it cannot be rebound.
 #ifndef TREVALDER_SHELL_H
 #define TREVALDER_SHELL_H
 
@@ -26,6 +28,8 @@ void resize(int width, int height);
 void keydown(unsigned char key, int x, int y);
 void keyup(unsigned char key, int x, int y);
 void key(char key, bool down);
+// The character the toolkit reports for Ctrl+Q: the control code of Q.
+const char QUIT_KEY = 'q' & 0x1f;
 void specialkeydown(int key, int x, int y);
 void specialkeyup(int key, int x, int y);
 void special(int key, bool down);

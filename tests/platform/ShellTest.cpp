@@ -2,6 +2,7 @@
 #include "platform/Root.h"
 #include "platform/Shell.h"
 #include "support/EngineFixture.h"
+#include "support/GlContext.h"
 
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
@@ -42,6 +43,18 @@ TEST_F(ShellTest, CharacterKeysGoToTheStatesOnKey)
     keydown('a', 3, 4);
     keyup(233, 0, 0);
     EXPECT_EQ(Log(), Calls({"test_a.OnKey(a,1)", std::string("test_a.OnKey(") + (char)233 + ",0)"}));
+}
+
+// Ctrl+Q leaves the main loop (the game then ends, as the data-load test
+// shows); neither its press nor its release reaches the key map.
+TEST_F(ShellTest, CtrlQNeverReachesTheKeyMap)
+{
+    REQUIRE_GL(); // leaving the loop needs the toolkit up
+    keydown(QUIT_KEY, 0, 0);
+    keyup(QUIT_KEY, 0, 0);
+    keydown('q', 0, 0);
+    keydown(QUIT_KEY + 1, 0, 0);
+    EXPECT_EQ(Log(), Calls({"test_a.OnKey(q,1)", std::string("test_a.OnKey(") + (char)(QUIT_KEY + 1) + ",1)"}));
 }
 
 TEST_F(ShellTest, OnlyTheLeftButtonPressesAndModifiersCountAlone)

@@ -3,8 +3,8 @@
 // the archive and its window, loads the font, finds no joystick, shows its
 // banner and loads our data, the character list among it, until the player
 // file, which the game cannot read yet: the data load stops there with its
-// lines; the game then waits for the player to quit, so the test asks it to
-// end, as Ctrl-C or the desktop's log-out would.
+// lines; the game then waits for the player to quit, and the test quits as a
+// player would, with Ctrl+Q.
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +38,15 @@ struct GameRun
     // window had the game's title.
     int windowWidth = 0;
     int windowHeight = 0;
-    // The game ended within a few seconds of being asked to.
+    Window window = 0;
+    // The game ended within a few seconds of Ctrl+Q, with this status.
     bool endedWhenAsked = false;
+    int exitStatus = -1;
 };
 
-// The size of a top-level window with the game's title.  Another test may
-// run the game beside this one, but every run opens the same window.
+// The size of a top-level window with the game's title, and the window
+// itself: the newest of them, should another test run the game beside this
+// one.
 void FindGameWindow(GameRun* pRun)
 {
     Display* pDisplay = XOpenDisplay(0);
@@ -66,6 +69,7 @@ void FindGameWindow(GameRun* pRun)
             {
                 pRun->windowWidth = attributes.width;
                 pRun->windowHeight = attributes.height;
+                pRun->window = pChildren[i];
             }
             if (pName)
             {
@@ -80,13 +84,43 @@ void FindGameWindow(GameRun* pRun)
     XCloseDisplay(pDisplay);
 }
 
-// Waits up to the given time for the child to end; true when it did.
-bool Ended(pid_t pid, int seconds)
+// Presses and releases Ctrl+Q in the window, as the keyboard would.
+void PressCtrlQ(Window window)
+{
+    Display* pDisplay = XOpenDisplay(0);
+    if (!pDisplay || !window)
+    {
+        if (pDisplay)
+        {
+            XCloseDisplay(pDisplay);
+        }
+        return;
+    }
+    for (int type : {KeyPress, KeyRelease})
+    {
+        XEvent event = {};
+        event.xkey.type = type;
+        event.xkey.display = pDisplay;
+        event.xkey.window = window;
+        event.xkey.root = DefaultRootWindow(pDisplay);
+        event.xkey.same_screen = True;
+        event.xkey.state = ControlMask;
+        event.xkey.keycode = XKeysymToKeycode(pDisplay, XStringToKeysym("q"));
+        XSendEvent(pDisplay, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
+    XCloseDisplay(pDisplay);
+}
+
+// Waits up to the given time for the child to end; true when it did, with
+// its exit status (-1 when a signal ended it).
+bool Ended(pid_t pid, int seconds, int* pStatus)
 {
     for (int i = 0; i < seconds * 20; ++i)
     {
-        if (waitpid(pid, 0, WNOHANG) == pid)
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
         {
+            *pStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             return true;
         }
         usleep(50000);
@@ -96,7 +130,7 @@ bool Ended(pid_t pid, int seconds)
 
 // Starts ./vorn in the folder and collects its standard output until the
 // last line of a failed data load, the end of the output or the time limit;
-// looks at its window, then asks the game to end.
+// looks at its window, then quits the game with Ctrl+Q.
 GameRun RunUntilTheDataLoadStops(const std::string& folder)
 {
     GameRun run;
@@ -151,8 +185,8 @@ GameRun RunUntilTheDataLoadStops(const std::string& folder)
     if (pid > 0)
     {
         FindGameWindow(&run);
-        kill(pid, SIGTERM);
-        run.endedWhenAsked = Ended(pid, 10);
+        PressCtrlQ(run.window);
+        run.endedWhenAsked = Ended(pid, 10, &run.exitStatus);
         if (!run.endedWhenAsked)
         {
             kill(pid, SIGKILL);
@@ -222,4 +256,5 @@ TEST(VornDataLoad, OurDataLoadsUpToThePlayerFile)
     EXPECT_EQ(run.windowWidth, 640);
     EXPECT_EQ(run.windowHeight, 480);
     EXPECT_TRUE(run.endedWhenAsked);
+    EXPECT_EQ(run.exitStatus, 0);
 }
