@@ -42,6 +42,7 @@ int WindowSize(const std::string& value)
 
 int main(int argc, char** argv)
 {
+    HoldFreedMemory();
     SocketService socketService;
     engine = Engine::Instance();
     engine->ChangeState(FileCheckState::Name, Engine::IMMEDIATE_INITIALISE);

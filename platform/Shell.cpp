@@ -5,6 +5,7 @@
 #include "platform/MacTimer.h"
 
 #include <GL/freeglut.h>
+#include <malloc.h>
 
 namespace Trevalder
 {
@@ -13,6 +14,20 @@ Engine* engine = 0;
 MacTimer theTimer;
 MacJoystick joystick;
 int first = 1;
+
+void HoldFreedMemory()
+{
+    // The software GL driver takes its rasteriser's working memory for each
+    // frame in 64 KB blocks and frees them when the frame is drawn.  With the
+    // C library's defaults the freed top of the heap goes back to the system
+    // at once and is faulted in again, page by page, on the next frame:
+    // thousands of page faults a frame once a frame calls a few hundred
+    // display lists.  Keeping up to 64 MB of freed heap, and serving blocks
+    // up to 32 MB (the most it allows) from the heap rather than from maps of
+    // their own, lets every steady frame reuse the memory of the last one.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+}
 
 void draw()
 {

@@ -22,6 +22,10 @@ extern MacJoystick joystick;
 // Set until the first idle call.
 extern int first;
 
+// Keeps memory freed during a frame for the next one (see Shell.cpp); main
+// calls it once, first thing.
+void HoldFreedMemory();
+
 void draw();
 void idle();
 void resize(int width, int height);
