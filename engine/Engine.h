@@ -100,6 +100,7 @@ public:
     void InitGl();
     void SetClearColour(float r, float g, float b);
     void SetLetterbox(bool on);
+    bool IsLetterboxOn() const { return m_letterbox != 0; }
     void PushColour(float r, float g, float b, float a);
     void PushAbsColour(float r, float g, float b, float a);
     void PopColour();

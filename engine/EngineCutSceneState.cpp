@@ -41,6 +41,11 @@ void EngineCutSceneState::SetSequence(SharedPtr<ClipSequence> pSequence)
     }
 }
 
+SharedPtr<ClipSequence> EngineCutSceneState::GetSequence() const
+{
+    return m_pSequence;
+}
+
 bool EngineCutSceneState::Initialise()
 {
     EngineRunningBase::Initialise();
@@ -63,7 +68,8 @@ void EngineCutSceneState::SetActive(bool active)
 
 void EngineCutSceneState::Draw()
 {
-    if (!m_pSequence || m_pSequence->IsFinished())
+    // A sequence without clips would never finish: it ends at once.
+    if (!m_pSequence || m_pSequence->IsEmpty() || m_pSequence->IsFinished())
     {
         GetEngine()->FinishCutScene();
         return;

@@ -1,7 +1,8 @@
 // The "cutscene" state: plays a clip sequence in letterbox, drawing each
 // clip's level through the clip's camera path, and switches to the running
-// state when the sequence has finished.  Entered only through the cut-scene
-// recipient, which hands it the sequence first.
+// state when the sequence has finished, or at once when it holds no clip.
+// Entered only through the cut-scene recipient, which hands it the
+// sequence first.
 #ifndef TREVALDER_ENGINE_CUT_SCENE_STATE_H
 #define TREVALDER_ENGINE_CUT_SCENE_STATE_H
 
@@ -43,6 +44,7 @@ public:
 
     // Holds the sequence and starts it; set before the state becomes current.
     void SetSequence(SharedPtr<ClipSequence> pSequence);
+    SharedPtr<ClipSequence> GetSequence() const;
 
 private:
     SharedPtr<ClipSequence> m_pSequence;

@@ -1,0 +1,169 @@
+#include "world/ClipSequence.h"
+
+#include "engine/Engine.h"
+#include "foundation/File.h"
+#include "world/ClipFactory.h"
+
+#include <string>
+
+namespace Trevalder
+{
+
+ClipSequence::ClipSequence() : m_current(0), m_finished(false)
+{
+}
+
+ClipSequence::~ClipSequence()
+{
+}
+
+bool ClipSequence::Load(File* pFile)
+{
+    Clear();
+    std::string song;
+    int count = 0;
+    if (!pFile->ExpectDataLine(&song, "Expected MIDI filename.") ||
+        !pFile->ExpectInteger(&count, "Expected number of clips in sequence."))
+    {
+        return false;
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        std::string type;
+        if (!pFile->ExpectDataLine(&type, "Expected clip type name."))
+        {
+            return false;
+        }
+        SharedPtr<Clip> pClip = ClipFactory::CreateClip(type);
+        if (!pClip)
+        {
+            pFile->ReportError("Bad clip type name.");
+            return false;
+        }
+        if (!pClip->Load(pFile))
+        {
+            return false;
+        }
+        m_clips.push_back(pClip);
+    }
+    return true;
+}
+
+bool ClipSequence::Start()
+{
+    m_current = 0;
+    m_finished = false;
+    if (m_clips.empty())
+    {
+        return false;
+    }
+    m_clips[0]->Start();
+    return true;
+}
+
+void ClipSequence::Stop()
+{
+    Engine::Instance()->FinishCutScene();
+}
+
+bool ClipSequence::IsFinished()
+{
+    if (m_clips.empty())
+    {
+        return false;
+    }
+    if (!m_finished && !m_clips[m_current]->IsActive())
+    {
+        if (m_current + 1 < static_cast<int>(m_clips.size()))
+        {
+            ++m_current;
+            m_clips[m_current]->Start();
+        }
+        else
+        {
+            m_finished = true;
+        }
+    }
+    return m_finished;
+}
+
+void ClipSequence::Draw()
+{
+    if (m_clips.empty())
+    {
+        return;
+    }
+    SharedPtr<Clip> pClip = m_clips[m_current];
+    pClip->Update();
+    if (!IsFinished())
+    {
+        pClip->Draw();
+    }
+}
+
+void ClipSequence::DrawOverlays()
+{
+    if (!m_clips.empty())
+    {
+        m_clips[m_current]->DrawOverlays();
+    }
+}
+
+void ClipSequence::Clear()
+{
+    m_clips.clear();
+    m_current = 0;
+    m_finished = false;
+}
+
+SharedPtr<Clip> ClipSequence::GetCurrentClip()
+{
+    return m_clips.empty() ? SharedPtr<Clip>() : m_clips[m_current];
+}
+
+Level* ClipSequence::GetLevel()
+{
+    return m_clips.empty() ? 0 : m_clips[m_current]->GetLevel();
+}
+
+void ClipSequence::Blue(bool pressed)
+{
+    if (!m_clips.empty())
+    {
+        m_clips[m_current]->Blue(pressed);
+    }
+}
+
+void ClipSequence::Green(bool pressed)
+{
+    if (!m_clips.empty())
+    {
+        m_clips[m_current]->Green(pressed);
+    }
+}
+
+void ClipSequence::Red(bool pressed)
+{
+    if (!m_clips.empty())
+    {
+        m_clips[m_current]->Red(pressed);
+    }
+}
+
+void ClipSequence::JoyX(float x)
+{
+    if (!m_clips.empty())
+    {
+        m_clips[m_current]->JoyX(x);
+    }
+}
+
+void ClipSequence::JoyY(float y)
+{
+    if (!m_clips.empty())
+    {
+        m_clips[m_current]->JoyY(y);
+    }
+}
+
+} // namespace Trevalder
