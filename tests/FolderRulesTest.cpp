@@ -63,6 +63,7 @@ const Exception EXCEPTIONS[] = {
     {"world/Room.cpp", "ai/VisibilityGraph.h", "a room builds and keeps the navigation graphs of its scene, one per walker size"},
     {"world/LevelServeOnFly.cpp", "game/LevelFactory*.h", "the level server makes the level generator's factory and has it build each level"},
     {"game/PowerUpRecipients.cpp", "states/EngineRunning.h", "the speed power-up changes the running state's player speed"},
+    {"game/Bonus.cpp", "states/EngineRunning.h", "a collected bonus adds time to the running state's level timer"},
 };
 
 struct Include

@@ -1,0 +1,27 @@
+// A sound player for tests that keeps the name of every sound effect it is
+// asked to play, in order, and plays nothing.
+#ifndef TREVALDER_TEST_SOUND_LOG_H
+#define TREVALDER_TEST_SOUND_LOG_H
+
+#include "engine/SoundPlayer.h"
+
+#include <string>
+#include <vector>
+
+namespace Trevalder
+{
+
+class SoundLog : public SoundPlayer
+{
+public:
+    bool PlayWav(const std::string& name, float) override
+    {
+        played.push_back(name);
+        return true;
+    }
+    std::vector<std::string> played;
+};
+
+} // namespace Trevalder
+
+#endif
