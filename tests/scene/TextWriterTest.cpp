@@ -170,27 +170,46 @@ TEST_F(TextWriterTest, DrawsTheScrollLinesFromTheTopRowDown)
     EXPECT_EQ(255, OverlayPixel(-3.05f, 1.945f).r); // the text, white on the empty stack
 }
 
-// The font the build makes from a TrueType font: every printable ASCII
-// character has a glyph no wider than its cell, the control codes have none,
-// and text printed with it shows.
-TEST(TextWriterBuiltFont, LoadsAndPrints)
+namespace
 {
-    REQUIRE_GL();
-    File::SetRoot(std::string(VORN_BUILD_DIR) + "/generated-data", "/");
-    TextWriter writer;
-    ASSERT_TRUE(writer.Load("wh256.bmp", "arial_256_8pt.bmp"));
-    ASSERT_TRUE(writer.LoadCharacterWidths("arial_256_8pt_widths.ini"));
-    EXPECT_EQ(256u, writer.GetTexture()->GetWidth());
-    EXPECT_EQ(32u, writer.GetTexture()->GetBitsPerPixel());
+
+// A writer with the font the build makes from a TrueType font.
+class TextWriterBuiltFont : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        REQUIRE_GL();
+        File::SetRoot(std::string(VORN_BUILD_DIR) + "/generated-data", "/");
+        ASSERT_TRUE(m_writer.Load("wh256.bmp", "arial_256_8pt.bmp"));
+        ASSERT_TRUE(m_writer.LoadCharacterWidths("arial_256_8pt_widths.ini"));
+    }
+    void TearDown() override
+    {
+        File::s_root.clear();
+        TextureServer::Instance()->Clear();
+    }
+
+    TextWriter m_writer;
+};
+
+} // namespace
+
+// Every printable ASCII character has a glyph no wider than its cell, the
+// control codes have none, and text printed with the font shows.
+TEST_F(TextWriterBuiltFont, LoadsAndPrints)
+{
+    EXPECT_EQ(256u, m_writer.GetTexture()->GetWidth());
+    EXPECT_EQ(32u, m_writer.GetTexture()->GetBitsPerPixel());
     for (int c = 32; c < 127; ++c)
     {
-        EXPECT_GT(writer.GetCharacterWidth(static_cast<char>(c)), 0.0f) << c;
-        EXPECT_LE(writer.GetCharacterWidth(static_cast<char>(c)), 0.26f) << c;
+        EXPECT_GT(m_writer.GetCharacterWidth(static_cast<char>(c)), 0.0f) << c;
+        EXPECT_LE(m_writer.GetCharacterWidth(static_cast<char>(c)), 0.26f) << c;
     }
-    EXPECT_FLOAT_EQ(0, writer.GetCharacterWidth('\x01'));
+    EXPECT_FLOAT_EQ(0, m_writer.GetCharacterWidth('\x01'));
     // The colour image is plain white.
-    EXPECT_EQ(255, writer.GetTexture()->GetPixels()[0]);
-    EXPECT_EQ(255, writer.GetTexture()->GetPixels()[1]);
+    EXPECT_EQ(255, m_writer.GetTexture()->GetPixels()[0]);
+    EXPECT_EQ(255, m_writer.GetTexture()->GetPixels()[1]);
     // No glyph touches the outermost pixels of its cell, where the filtering
     // of a neighbouring glyph's edge would pick it up.
     int edgePixels = 0;
@@ -199,13 +218,13 @@ TEST(TextWriterBuiltFont, LoadsAndPrints)
         for (int x = 0; x < 256; ++x)
         {
             const bool edge = x % 16 == 0 || x % 16 == 15 || y % 16 == 0 || y % 16 == 15;
-            edgePixels += edge && writer.GetTexture()->GetPixels()[(y * 256 + x) * 4 + 3] != 0 ? 1 : 0;
+            edgePixels += edge && m_writer.GetTexture()->GetPixels()[(y * 256 + x) * 4 + 3] != 0 ? 1 : 0;
         }
     }
     EXPECT_EQ(0, edgePixels);
 
     OverlayView();
-    writer.PrintNoBlend(0, 8, "HHHH");
+    m_writer.PrintNoBlend(0, 8, "HHHH");
     // Cell (0, 8) is the point (-3.1, -0.2); count lit pixels along a line
     // through the middle of the glyphs.
     int lit = 0;
@@ -214,8 +233,6 @@ TEST(TextWriterBuiltFont, LoadsAndPrints)
         lit += OverlayPixel(x, -0.12f).r > 128 ? 1 : 0;
     }
     EXPECT_GT(lit, 4);
-    File::s_root.clear();
-    TextureServer::Instance()->Clear();
 }
 
 namespace
@@ -235,7 +252,7 @@ public:
             const float u = (i % 16) * 0.0625f;
             const float v = 1 - (i / 16) * 0.0625f;
             glNewList(m_base + i, GL_COMPILE);
-            writer.GetTexture()->Bind();
+            m_writer.GetTexture()->Bind();
             glBegin(GL_QUADS);
             glTexCoord2f(u, v - 0.0625f);
             glVertex2f(0, 0);
@@ -306,18 +323,13 @@ std::vector<unsigned char> ScreenPixels()
 // plain text, shadowed text in a translucent colour, and a screen of scroll
 // lines (which the writer draws as one batch) each show the pixels of the
 // glyph-by-glyph drawing.
-TEST(TextWriterBuiltFont, BatchedTextShowsTheSamePixelsAsGlyphByGlyph)
+TEST_F(TextWriterBuiltFont, BatchedTextShowsTheSamePixelsAsGlyphByGlyph)
 {
-    REQUIRE_GL();
-    File::SetRoot(std::string(VORN_BUILD_DIR) + "/generated-data", "/");
-    TextWriter writer;
-    ASSERT_TRUE(writer.Load("wh256.bmp", "arial_256_8pt.bmp"));
-    ASSERT_TRUE(writer.LoadCharacterWidths("arial_256_8pt_widths.ini"));
     Engine* pEngine = Engine::Instance();
     const char* const lines[] = {"VORN version 1.1", "Steer the stupids home before the time runs out.",
                                  "Sorry, cannot continue due to file errors.", "~{|}` 0123456789 \xe9\xff"};
 
-    GlyphLists before(writer);
+    GlyphLists before(m_writer);
 
     struct Case
     {
@@ -326,9 +338,9 @@ TEST(TextWriterBuiltFont, BatchedTextShowsTheSamePixelsAsGlyphByGlyph)
         std::function<void()> glyphByGlyph;
     };
     const Case cases[] = {
-        {"plain", [&] { writer.PrintNoBlend(1.5f, 3, lines[1]); }, [&] { before.Print(1.5f, 3, lines[1]); }},
-        {"shadowed", [&] { writer.Print(2, 7.25f, lines[3]); }, [&] { before.PrintShadowed(2, 7.25f, lines[3]); }},
-        {"scroll lines", [&] { writer.DrawScrollingItems(); },
+        {"plain", [&] { m_writer.PrintNoBlend(1.5f, 3, lines[1]); }, [&] { before.Print(1.5f, 3, lines[1]); }},
+        {"shadowed", [&] { m_writer.Print(2, 7.25f, lines[3]); }, [&] { before.PrintShadowed(2, 7.25f, lines[3]); }},
+        {"scroll lines", [&] { m_writer.DrawScrollingItems(); },
          [&] {
              for (int i = 0; i < 4; ++i)
              {
@@ -338,7 +350,7 @@ TEST(TextWriterBuiltFont, BatchedTextShowsTheSamePixelsAsGlyphByGlyph)
     };
     for (const char* line : lines)
     {
-        writer.ScrollPrint(line);
+        m_writer.ScrollPrint(line);
     }
     for (const Case& c : cases)
     {
@@ -378,6 +390,4 @@ TEST(TextWriterBuiltFont, BatchedTextShowsTheSamePixelsAsGlyphByGlyph)
         EXPECT_GT(lit, 500);
         EXPECT_LE(mostApart, 1);
     }
-    File::s_root.clear();
-    TextureServer::Instance()->Clear();
 }
