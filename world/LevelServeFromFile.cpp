@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "foundation/File.h"
 #include "world/GameObject.h"
+#include "world/GameObjectFactory.h"
 
 namespace Trevalder
 {
@@ -66,7 +67,8 @@ Level* LevelServeFromFile::GetLevel(int levelId)
     }
     SharedPtr<Level> pLevel(new Level);
     pLevel->SetId(levelId);
-    if (!pLevel->Load(GetLevelFilename(levelId)))
+    GameObjectFactory* pFactory = m_pFactory ? m_pFactory : GameObjectFactory::Instance();
+    if (!pLevel->Load(GetLevelFilename(levelId), pFactory))
     {
         ForgetLevel(pLevel.GetPtr());
         return 0;

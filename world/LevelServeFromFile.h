@@ -14,9 +14,15 @@
 namespace Trevalder
 {
 
+class GameObjectFactory;
+
 class LevelServeFromFile
 {
 public:
+    // The levels' objects come from the factory given, or from the game's
+    // when none is.
+    explicit LevelServeFromFile(GameObjectFactory* pFactory = 0) : m_pFactory(pFactory) {}
+
     // Reads the levels file and builds every level it names; false after a
     // report, or when a level file fails (which reports for itself).
     bool Load(const std::string& name);
@@ -34,6 +40,7 @@ private:
 
     std::map<int, SharedPtr<Level> > m_levels;
     std::map<int, std::string> m_levelFiles;
+    GameObjectFactory* m_pFactory;
 };
 
 } // namespace Trevalder

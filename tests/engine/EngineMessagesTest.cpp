@@ -45,12 +45,14 @@ public:
 class SoundLog : public SoundPlayer
 {
 public:
-    bool PlayWav(const std::string& path, float) override
+    bool PlayWav(const std::string& path, float volume) override
     {
         paths.push_back(path);
+        volumes.push_back(volume);
         return true;
     }
     std::vector<std::string> paths;
+    std::vector<float> volumes;
 };
 
 class EngineMessagesTest : public EngineFixture
@@ -120,13 +122,14 @@ TEST_F(EngineMessagesTest, RecipientIdChoosesTheRoad)
     SoundLog* pSound = new SoundLog;
     m_pEngine->SetSoundPlayer(pSound);
 
-    Send("beep.wav", 0, RecipientId::SOUND, 7);
+    Send("button117.wav", 0, RecipientId::SOUND, 7);
     Send("to player", 0, RecipientId::PLAYER, 9);
     Send("to five", 0, 5, 4);
     Send("to nobody", 0, -1, 3);
     Send("not special", 0, -998, 3);
 
-    EXPECT_EQ(pSound->paths, Calls({"beep.wav"}));
+    EXPECT_EQ(pSound->paths, Calls({"button117.wav"})); // at full volume
+    EXPECT_EQ(pSound->volumes, std::vector<float>({1.0f}));
     EXPECT_EQ(m_pEngine->GetPlayer()->GetState(), 9);
     EXPECT_EQ(pObject->codes, std::vector<int>({4}));
     EXPECT_EQ(pObject->GetState(), 4);

@@ -32,6 +32,11 @@ public:
         return false;
     }
     void Clear() { m_lines.clear(); }
+    // The last n lines (all of them when there are fewer), in order.
+    std::vector<std::string> Last(std::size_t n) const
+    {
+        return std::vector<std::string>(m_lines.end() - (n < m_lines.size() ? n : m_lines.size()), m_lines.end());
+    }
 
 private:
     ErrorSink* m_pPrevious;

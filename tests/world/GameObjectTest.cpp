@@ -279,9 +279,7 @@ TEST_F(GameObjectTest, BrokenPieceAndTargetRecordsReportWhereAndWhat)
         Target target;
         EXPECT_FALSE(LoadRecord(c.lines, [&](File* f) { return c.piece ? piece.Load(f) : target.Load(f); }))
             << c.lines;
-        const std::vector<std::string>& lines = capture.Lines();
-        ASSERT_GE(lines.size(), c.report.size()) << c.lines;
-        EXPECT_EQ(std::vector<std::string>(lines.end() - c.report.size(), lines.end()), c.report) << c.lines;
+        EXPECT_EQ(capture.Last(c.report.size()), c.report) << c.lines;
     }
     Target target;
     ASSERT_TRUE(LoadRecord("1\n2\n3\n4\n", [&](File* f) { return target.Load(f); }));
