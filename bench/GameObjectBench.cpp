@@ -6,9 +6,12 @@
 // needs a display, since the scenery binds its textures as it loads.
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFileMem.h"
+#include "foundation/File.h"
+#include "scene/PolyDrawer.h"
+#include "scene/PolyLoader.h"
+#include "scene/Polygon.h"
 #include "scene/SolidComposite.h"
 #include "support/GlContext.h"
-#include "support/LeafFiles.h"
 #include "support/TestValues.h"
 #include "world/Level.h"
 #include "world/SolidGameObject.h"
@@ -31,9 +34,23 @@ public:
 class MeadowLevel
 {
 public:
-    MeadowLevel() : m_files(std::string(VORN_BUILD_DIR) + "/")
+    MeadowLevel()
     {
-        m_ready = GlContext::Ensure() && FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem);
+        // The polygon strategies and the archive, unless another benchmark
+        // has set them up already.
+        static PolyLoader s_loader;
+        static PolyDrawOpenGL s_drawer;
+        if (!Polygon::s_polyLoader)
+        {
+            Polygon::s_polyLoader = &s_loader;
+        }
+        if (!Polygon::s_polyDrawer)
+        {
+            Polygon::s_polyDrawer = &s_drawer;
+        }
+        File::SetRoot(VORN_BUILD_DIR, "/");
+        m_ready = GlContext::Ensure() &&
+                  (FileImplGlue::IsReady() || FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem));
         if (!m_ready)
         {
             return;
@@ -72,7 +89,6 @@ public:
     }
 
 private:
-    SceneFiles m_files;
     Level m_level;
     bool m_ready;
 };
