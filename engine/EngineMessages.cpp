@@ -34,8 +34,9 @@ void Engine::SendGameMessage(SharedPtr<Message> pMessage)
     if (pMessage->IsQueued())
     {
         // Stamping the waiting message again would move its due time while it
-        // sits in the heap; a second send queues a copy instead.
-        pMessage = pMessage->Clone();
+        // sits in the heap; a second send queues a copy of the same kind
+        // instead, so a player message keeps its argument.
+        pMessage = pMessage->Copy();
     }
     pMessage->SetRealTime((float)m_time);
     m_pMessageQueue->Push(pMessage);

@@ -1,7 +1,10 @@
 // The running state's base: an in-level state that keeps the navigation
-// graph of the level it shows up to date.
+// graph of the level it shows up to date, and answers whether a character
+// rests in the space right above a piece (the player asks it through the
+// seam it owns, Player::SetPieceSupportTest, installed at start-up).
 //
-// Stand-in until the navigation-graph upkeep is built: it keeps no graph.
+// Stand-in until the navigation-graph upkeep is built: it keeps no graph,
+// and no piece supports a character.
 #ifndef TREVALDER_ENGINE_RUNNING_VIS_GRAPH_H
 #define TREVALDER_ENGINE_RUNNING_VIS_GRAPH_H
 
@@ -10,8 +13,14 @@
 namespace Trevalder
 {
 
+class CharacterGameObject;
+class Level;
+class Takeable;
+
 class EngineRunningVisGraph : public EngineRunningBase
 {
+public:
+    static bool PieceSupportsObject(Takeable* pPiece, Level* pLevel, CharacterGameObject* pCharacter);
 };
 
 } // namespace Trevalder

@@ -62,6 +62,7 @@ const Exception EXCEPTIONS[] = {
     {"scene/CompositeFactory.cpp", "ai/VisibilityPoint.h", "scene files hold visibility points, made by their extension"},
     {"world/Room.cpp", "ai/VisibilityGraph.h", "a room builds and keeps the navigation graphs of its scene, one per walker size"},
     {"world/LevelServeOnFly.cpp", "game/LevelFactory*.h", "the level server makes the level generator's factory and has it build each level"},
+    {"world/PieceMover.*", "game/Effect.h", "the crate carrier bursts particles at the corners of a crate it takes or drops"},
     {"game/PowerUpRecipients.cpp", "states/EngineRunning.h", "the speed power-up changes the running state's player speed"},
     {"game/Bonus.cpp", "states/EngineRunning.h", "a collected bonus adds time to the running state's level timer"},
 };

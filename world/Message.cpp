@@ -29,6 +29,11 @@ SharedPtr<Message> Message::Clone() const
     return SharedPtr<Message>(new Message(m_name, m_delay, m_senderId, m_recipientId, m_code));
 }
 
+SharedPtr<Message> Message::Copy() const
+{
+    return Clone();
+}
+
 void Message::Print(std::ostream& os) const
 {
     os << m_serial << " " << m_name << " from: " << m_senderId << " to: " << m_recipientId
@@ -93,6 +98,12 @@ PlayerMessage::PlayerMessage(const std::string& name, float delay, int senderId,
                              int code, float arg)
     : Message(name, delay, senderId, recipientId, code), m_arg(arg), m_serial2(s_id++)
 {
+}
+
+SharedPtr<Message> PlayerMessage::Copy() const
+{
+    return SharedPtr<Message>(
+        new PlayerMessage(GetName(), GetDelay(), GetSenderId(), GetRecipientId(), GetCode(), m_arg));
 }
 
 void PlayerMessage::Print(std::ostream& os) const

@@ -30,6 +30,9 @@ public:
     // A new plain message with the same name, delay, sender, recipient and
     // code; its due time is 0 and it takes a new serial number.
     virtual SharedPtr<Message> Clone() const;
+    // Like Clone, but of the same kind: a player message keeps its argument.
+    // The engine queues such a copy when a waiting message is sent again.
+    virtual SharedPtr<Message> Copy() const;
     virtual void Print(std::ostream& os) const;
     // The network form: name, delay, sender id, recipient id and code, in
     // that order.  Each stops at the first value that fails to move and
@@ -90,6 +93,7 @@ public:
                   float arg);
 
     float GetArg() const { return m_arg; }
+    SharedPtr<Message> Copy() const override;
     void Print(std::ostream& os) const override;
 
 private:

@@ -1,14 +1,87 @@
 #include "world/Player.h"
 
-#include "foundation/ReportError.h"
+#include "engine/Engine.h"
+#include "foundation/File.h"
 
 namespace Trevalder
 {
 
-bool Player::Load(const std::string&)
+const float Player::HURTING_FALL = 4.0f;
+
+namespace
 {
-    ReportError("The player is not built yet.");
+bool NoPieceSupports(Takeable*, Level*, CharacterGameObject*)
+{
     return false;
+}
+} // namespace
+
+Player::PieceSupportTest Player::s_pieceSupportTest = &NoPieceSupports;
+
+void Player::SetPieceSupportTest(PieceSupportTest test)
+{
+    s_pieceSupportTest = test ? test : &NoPieceSupports;
+}
+
+Player::Player()
+{
+    SetPMCharacter(this);
+}
+
+bool Player::Load(const std::string& fileName)
+{
+    File file;
+    if (!file.OpenRead(fileName))
+    {
+        file.ReportError("Couldn't open player file.");
+        return false;
+    }
+    return Load(&file);
+}
+
+bool Player::Load(File* pFile)
+{
+    // A reload replaces the meshes rather than adding to them.
+    ClearMeshes();
+    if (!CharacterGameObject::Load(pFile) || !LoadCollisionVolume(pFile) || !LoadBoundingSpheres(pFile))
+    {
+        return false;
+    }
+    SetBounceDampen(Engine::Instance()->GetConfigFloat("player_bounce"));
+    return LoadExplosion();
+}
+
+void Player::SetState(State s)
+{
+    if ((s == UNKNOWN || s == OUT_OF_PLAY || s == DEAD) && s != GetState())
+    {
+        CharacterGameObject::SetState(s);
+    }
+}
+
+void Player::Update()
+{
+    VisibleGameObject::Update();
+    UpdatePieceFootprint();
+}
+
+void Player::HandleObjectCollision(GameObject*)
+{
+    // Only chicks, which no path of play creates, react to the player.
+}
+
+void Player::FellFromHeight(float height)
+{
+    if (height < HURTING_FALL)
+    {
+        return;
+    }
+    CharacterGameObject::FellFromHeight(height);
+}
+
+bool Player::NotifyPieceTaken(Takeable* pPiece)
+{
+    return s_pieceSupportTest(pPiece, GetLevel(), this);
 }
 
 } // namespace Trevalder

@@ -1,10 +1,11 @@
 // Runs the built game with our data as a newcomer would: the executable, the
 // archive and the default key map in a folder of their own.  The game opens
 // the archive and its window, loads the font, finds no joystick, shows its
-// banner and loads our data, the character list among it, until the player
-// file, which the game cannot read yet: the data load stops there with its
-// lines; the game then waits for the player to quit, and the test quits as a
-// player would, with Ctrl+Q.
+// banner and loads our data, the character list and the player file among
+// it, until the workers file of the level generator, which the data set does
+// not have yet: the data load stops there with its lines; the game then
+// waits for the player to quit, and the test quits as a player would, with
+// Ctrl+Q.
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -203,7 +204,7 @@ size_t IndexOf(const std::vector<std::string>& lines, const std::string& line)
 
 } // namespace
 
-TEST(VornDataLoad, OurDataLoadsUpToThePlayerFile)
+TEST(VornDataLoad, OurDataLoadsUpToTheLevels)
 {
     if (!std::getenv("DISPLAY"))
     {
@@ -225,8 +226,8 @@ TEST(VornDataLoad, OurDataLoadsUpToThePlayerFile)
 
     std::string root = dir.Path().substr(0, dir.Path().size() - 1);
     const std::vector<std::string> inOrder = {"Root is " + root, "Glue file is enabled.", "Opened glue file ok.",
-                                              "VORN version 1.1", "The player is not built yet.",
-                                              "Failed to load player from file player.txt",
+                                              "VORN version 1.1", "levels2.txt, Line 0: ",
+                                              "Couldn't open level creator file.", "Couldn't load levels.",
                                               "Sorry, cannot continue due to file errors.", LAST_LINE};
     size_t previous = 0;
     for (const std::string& line : inOrder)
@@ -237,12 +238,13 @@ TEST(VornDataLoad, OurDataLoadsUpToThePlayerFile)
         previous = at;
     }
     EXPECT_EQ(IndexOf(lines, "Couldn't load font."), lines.size());
-    // Between the banner and the player file only the player's own report:
-    // everything read before it, the character list too, loaded.
+    // Between the banner and the workers file only the workers file's own
+    // report: everything read before it, the characters and the player too,
+    // loaded.
     size_t banner = IndexOf(lines, "Loading...");
-    size_t player = IndexOf(lines, "The player is not built yet.");
-    ASSERT_LT(banner, player);
-    EXPECT_EQ(player - banner, 1u);
+    size_t levels = IndexOf(lines, "levels2.txt, Line 0: ");
+    ASSERT_LT(banner, levels);
+    EXPECT_EQ(levels - banner, 1u);
 
     // A machine without a joystick says so, and the game goes on to its
     // banner.
