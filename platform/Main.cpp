@@ -12,11 +12,7 @@
 #include "platform/MacJoystick.h"
 #include "platform/Root.h"
 #include "platform/Shell.h"
-#include "scene/LeafData.h"
-#include "scene/LeafRenderer.h"
-#include "scene/PolyDrawer.h"
-#include "scene/PolyLoader.h"
-#include "scene/Polygon.h"
+#include "scene/DrawingStrategies.h"
 #include "scene/TextWriter.h"
 #include "states/FileCheckState.h"
 
@@ -130,17 +126,9 @@ int main(int argc, char** argv)
         }
     }
 
-    if (engine->GetConfigValue("sort_textures") == "y")
-    {
-        LeafData::s_pLeafRenderer = new LeafRenderOglSorted;
-    }
-    else
-    {
-        LeafData::s_pLeafRenderer = new LeafRenderOpenGL;
-    }
+    PrepareDrawing(engine->GetConfigValue("sort_textures") == "y" ? LeafRendering::SORTED
+                                                                  : LeafRendering::IMMEDIATE);
     engine->SetSoundPlayer(new FmodSoundPlayer);
-    Polygon::s_polyDrawer = new PolyDrawOpenGL;
-    Polygon::s_polyLoader = new PolyLoader;
 
     glutMainLoop();
     return 0;

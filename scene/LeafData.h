@@ -39,6 +39,12 @@ class TextureMethod;
 class LeafData
 {
 public:
+    // The newest leaf format, the one the tools write: every field above.
+    static constexpr int CURRENT_VERSION = 11;
+    // The normals flag.
+    static constexpr int SMOOTH_NORMALS = 1;
+    static constexpr int FLAT_NORMALS = 2;
+
     explicit LeafData(const std::string& name);
     // Deletes the polygons and the display list.
     ~LeafData();

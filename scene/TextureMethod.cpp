@@ -12,13 +12,6 @@ namespace Trevalder
 namespace
 {
 
-// Method flags of the method block.
-const int FLAG_REGULAR = 1;
-const int FLAG_AUTO = 2;
-const int FLAG_ENV = 3;
-const int FLAG_NULL = 4;
-const int FLAG_REGULAR_CLAMP = 5;
-
 bool WriteFlag(File* pFile, int flag)
 {
     return pFile->WriteComment("// TextureMethod") && pFile->WriteInteger(flag);
@@ -209,15 +202,15 @@ TextureMethod* TextureMethodFactory::Create(File* pFile)
     }
     switch (flag)
     {
-    case FLAG_REGULAR:
+    case TextureMethod::FLAG_REGULAR:
         return new TexMethodRegular;
-    case FLAG_AUTO:
+    case TextureMethod::FLAG_AUTO:
         return new TexMethodAuto;
-    case FLAG_ENV:
+    case TextureMethod::FLAG_ENV:
         return new TexMethodEnv;
-    case FLAG_NULL:
+    case TextureMethod::FLAG_NULL:
         return new TexMethodNull;
-    case FLAG_REGULAR_CLAMP:
+    case TextureMethod::FLAG_REGULAR_CLAMP:
         return new TexMethodRegularClamp;
     default:
         pFile->ReportError("Bad leaf texture method flag.");

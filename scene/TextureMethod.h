@@ -26,6 +26,13 @@ class Texture;
 class TextureMethod : public Shareable
 {
 public:
+    // The flags of the method block.
+    static constexpr int FLAG_REGULAR = 1;
+    static constexpr int FLAG_AUTO = 2;
+    static constexpr int FLAG_ENV = 3;
+    static constexpr int FLAG_NULL = 4;
+    static constexpr int FLAG_REGULAR_CLAMP = 5;
+
     TextureMethod() : m_pTexture(0) {}
     virtual ~TextureMethod() {}
 

@@ -1,11 +1,9 @@
 #include "support/LeafFiles.h"
 
 #include "foundation/File.h"
+#include "scene/DrawingStrategies.h"
 #include "scene/LeafData.h"
 #include "scene/LeafServer.h"
-#include "scene/PolyDrawer.h"
-#include "scene/PolyLoader.h"
-#include "scene/Polygon.h"
 
 #include <sstream>
 
@@ -28,12 +26,8 @@ namespace
 {
 void InstallStrategies()
 {
-    static PolyLoader s_loader;
-    static PolyDrawOpenGL s_drawer;
-    Polygon::s_polyLoader = &s_loader;
-    Polygon::s_polyDrawer = &s_drawer;
+    PrepareDrawing(LeafRendering::NONE);
     LeafServer::Instance()->Clear();
-    LeafData::s_pLeafRenderer = 0;
 }
 } // namespace
 

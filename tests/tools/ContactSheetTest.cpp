@@ -6,10 +6,7 @@
 #include "foundation/File.h"
 #include "foundation/FileImplGlue.h"
 #include "scene/LeafData.h"
-#include "scene/LeafRenderer.h"
 #include "scene/LeafServer.h"
-#include "scene/PolyDrawer.h"
-#include "scene/PolyLoader.h"
 #include "scene/Polygon.h"
 #include "support/GlContext.h"
 #include "support/ReportCapture.h"
@@ -26,12 +23,6 @@ namespace
 class ContactSheetTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        LeafData::s_pLeafRenderer = &m_renderer;
-        Polygon::s_polyDrawer = &m_drawer;
-        Polygon::s_polyLoader = &m_loader;
-    }
     void TearDown() override
     {
         LeafServer::Instance()->Clear();
@@ -47,10 +38,6 @@ protected:
         return std::any_of(subjects.begin(), subjects.end(),
                            [&](const ContactSheet::Subject& s) { return s.name == name; });
     }
-
-    LeafRenderOpenGL m_renderer;
-    PolyDrawOpenGL m_drawer;
-    PolyLoader m_loader;
 };
 
 } // namespace

@@ -1,18 +1,15 @@
 #include "SceneWriter.h"
 
 #include "foundation/File.h"
+#include "scene/LeafData.h"
+#include "scene/TextureMethod.h"
 
 namespace Trevalder
 {
 
 namespace
 {
-const int LEAF_VERSION = 11;
 const int COMPOSITE_VERSION = 1;
-const int METHOD_REGULAR = 1;
-const int METHOD_AUTO = 2;
-const int METHOD_NONE = 4;
-const int METHOD_REGULAR_CLAMP = 5;
 } // namespace
 
 void AddQuad(Mesh* pMesh, Point a, Point b, Point c, Point d, float sMax, float tMax)
@@ -28,7 +25,7 @@ void AddQuad(Mesh* pMesh, Point a, Point b, Point c, Point d, float sMax, float 
 bool WriteLeaf(const std::string& name, const Mesh& mesh, const LeafOptions& options)
 {
     File file;
-    if (!file.OpenWrite(name, LEAF_VERSION))
+    if (!file.OpenWrite(name, LeafData::CURRENT_VERSION))
     {
         return false;
     }
@@ -37,20 +34,21 @@ bool WriteLeaf(const std::string& name, const Mesh& mesh, const LeafOptions& opt
     if (!textured)
     {
         file.WriteComment("// Texture method: none");
-        file.WriteInteger(METHOD_NONE);
+        file.WriteInteger(TextureMethod::FLAG_NULL);
     }
     else
     {
         if (projected)
         {
             file.WriteComment("// Texture method: automatic");
-            file.WriteInteger(METHOD_AUTO);
+            file.WriteInteger(TextureMethod::FLAG_AUTO);
         }
         else
         {
             file.WriteComment(options.clampEdges ? "// Texture method: regular with clamped edges"
                                                  : "// Texture method: regular");
-            file.WriteInteger(options.clampEdges ? METHOD_REGULAR_CLAMP : METHOD_REGULAR);
+            file.WriteInteger(options.clampEdges ? TextureMethod::FLAG_REGULAR_CLAMP
+                                                 : TextureMethod::FLAG_REGULAR);
         }
         file.WriteComment("// Texture file name");
         file.Write(options.picture);
@@ -71,7 +69,7 @@ bool WriteLeaf(const std::string& name, const Mesh& mesh, const LeafOptions& opt
         }
     }
     file.WriteComment("// Normals: smooth (1) or perpendicular (2)");
-    file.WriteInteger(2);
+    file.WriteInteger(LeafData::FLAT_NORMALS);
     file.WriteComment("// Number of polygons");
     file.WriteInteger(static_cast<int>(mesh.size()));
     bool withCoordinates = textured && !projected;

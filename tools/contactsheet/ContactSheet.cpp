@@ -9,13 +9,9 @@
 #include "foundation/StringUtils.h"
 #include "game/PowerGuage.h"
 #include "game/Score.h"
-#include "scene/LeafData.h"
-#include "scene/LeafRenderer.h"
+#include "scene/DrawingStrategies.h"
 #include "scene/Md2Model.h"
 #include "scene/Number.h"
-#include "scene/PolyDrawer.h"
-#include "scene/PolyLoader.h"
-#include "scene/Polygon.h"
 #include "scene/SolidComponent.h"
 #include "scene/TextFactory.h"
 #include "scene/TextLeaf.h"
@@ -176,15 +172,7 @@ bool ContactSheet::Prepare(const std::string& archivePath)
         std::printf("Failed to open the archive %s\n", archivePath.c_str());
         return false;
     }
-    if (!LeafData::s_pLeafRenderer)
-    {
-        LeafData::s_pLeafRenderer = new LeafRenderOpenGL;
-    }
-    if (!Polygon::s_polyDrawer)
-    {
-        Polygon::s_polyDrawer = new PolyDrawOpenGL;
-        Polygon::s_polyLoader = new PolyLoader;
-    }
+    PrepareDrawing(LeafRendering::IMMEDIATE);
     if (!pEngine->LoadFont())
     {
         std::printf("Failed to load the font.\n");
