@@ -164,6 +164,25 @@ int StringToInt(const std::string& text)
     return static_cast<int>(value);
 }
 
+int TruncateToInt(float value)
+{
+    if (std::isnan(value))
+    {
+        return 0;
+    }
+    // 2^31 as a float; every float below it and above -2^31 - 1 converts.
+    const float LIMIT = 2147483648.0f;
+    if (value >= LIMIT)
+    {
+        return INT_MAX;
+    }
+    if (value <= -LIMIT)
+    {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
+
 float StringToFloat(const std::string& text)
 {
     double value = std::strtod(text.c_str(), 0);

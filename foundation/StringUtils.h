@@ -56,6 +56,11 @@ std::string Replace(const std::string& text, const std::string& from, const std:
 int StringToInt(const std::string& text);
 float StringToFloat(const std::string& text);
 
+// The integer part of a number read as a float (a configuration value, a
+// saved score), saturating at INT_MIN and INT_MAX; NaN gives 0.  A plain
+// conversion of a value no int holds would be undefined.
+int TruncateToInt(float value);
+
 } // namespace Trevalder
 
 #endif

@@ -2,11 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/GameState.h"
+#include "foundation/StringUtils.h"
 #include "scene/TextLeaf.h"
 
 #include <GL/gl.h>
-#include <climits>
-#include <cstdlib>
+#include <algorithm>
 
 namespace Trevalder
 {
@@ -15,25 +15,12 @@ namespace
 {
 const char* const HIGH_SCORE_KEY = "hiscore";
 
-float ConfigFloat(const char* key)
-{
-    return static_cast<float>(std::atof(Engine::Instance()->GetConfigValue(key).c_str()));
-}
-
 // The integer part of a saved high score.  The game state is a text file a
-// player can edit: a value no int can hold (or no number at all) must not
-// reach the conversion, whose result would be undefined.
+// player can edit: whatever it holds, the high score is an int and never
+// below 0.
 int SavedHighScore(float saved)
 {
-    if (!(saved > 0))
-    {
-        return 0;
-    }
-    if (saved >= static_cast<float>(INT_MAX))
-    {
-        return INT_MAX;
-    }
-    return static_cast<int>(saved);
+    return std::max(0, TruncateToInt(saved));
 }
 } // namespace
 
@@ -45,10 +32,11 @@ Score::Score() : m_score(0), m_highScore(0), m_left(0), m_top(0), m_z(0), m_scal
 
 void Score::Init()
 {
-    m_left = ConfigFloat("score_left");
-    m_top = ConfigFloat("score_top");
-    m_z = ConfigFloat("score_z");
-    m_scale = ConfigFloat("score_scale");
+    Engine* pEngine = Engine::Instance();
+    m_left = pEngine->GetConfigFloat("score_left");
+    m_top = pEngine->GetConfigFloat("score_top");
+    m_z = pEngine->GetConfigFloat("score_z");
+    m_scale = pEngine->GetConfigFloat("score_scale");
     m_pHiLabel = new Text3dLeaf("hi");
 }
 

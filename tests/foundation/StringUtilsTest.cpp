@@ -90,6 +90,18 @@ TEST(StringUtils, NumberConversionsReadTheLeadingNumber)
     EXPECT_TRUE(std::isinf(StringToFloat("1e300")));
 }
 
+TEST(StringUtils, TruncateToIntSaturatesWhereNoIntHoldsTheValue)
+{
+    EXPECT_EQ(41, TruncateToInt(41.9f));
+    EXPECT_EQ(-41, TruncateToInt(-41.9f));
+    EXPECT_EQ(2147483520, TruncateToInt(2147483520.0f)); // the largest float below 2^31
+    EXPECT_EQ(INT_MAX, TruncateToInt(2147483648.0f));
+    EXPECT_EQ(INT_MIN, TruncateToInt(-2147483648.0f));
+    EXPECT_EQ(INT_MIN, TruncateToInt(-1e20f));
+    EXPECT_EQ(INT_MAX, TruncateToInt(HUGE_VALF));
+    EXPECT_EQ(0, TruncateToInt(std::nanf("")));
+}
+
 TEST(Endian, LittleEndianBytesGiveTheSameNumberOnAnyHost)
 {
     const unsigned char four[4] = {1, 0, 0, 0};
