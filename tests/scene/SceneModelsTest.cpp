@@ -10,10 +10,10 @@
 #include "support/BuiltData.h"
 #include "support/GlContext.h"
 #include "support/LeafFiles.h"
+#include "support/PerspectiveView.h"
 #include "support/ReportCapture.h"
 #include "world/HeightServer.h"
 
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 using namespace Trevalder;
@@ -96,12 +96,7 @@ TEST_F(SceneModels, CratesDrawUprightOnTheGroundAndCullingDropsWhatIsBehind)
     identity.identity();
     yard->CreateBoundingSphere(identity);
 
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(60, double(GlContext::WIDTH) / GlContext::HEIGHT, 0.5, 100);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(0, 3, 9, 0, 1, 0, 0, 1, 0);
+    PerspectiveView(60, 0.5, 100, VertexBase(0, 3, 9), VertexBase(0, 1, 0));
     Frustum::Instance()->Create();
     glEnable(GL_TEXTURE_2D);
     glColor4f(1, 1, 1, 1);

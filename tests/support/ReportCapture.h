@@ -5,6 +5,8 @@
 
 #include "foundation/ReportError.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -42,6 +44,16 @@ private:
     ErrorSink* m_pPrevious;
     std::vector<std::string> m_lines;
 };
+
+// Runs a load that must fail and gives the last lines it reported (as
+// many as wanted): what a table of broken files checks.
+template <class Load>
+std::vector<std::string> FailureReport(Load load, std::size_t lines)
+{
+    ReportCapture capture;
+    EXPECT_FALSE(load());
+    return capture.Last(lines);
+}
 
 } // namespace Trevalder
 

@@ -274,12 +274,12 @@ TEST_F(GameObjectTest, BrokenPieceAndTargetRecordsReportWhereAndWhat)
     };
     for (const Case& c : cases)
     {
-        ReportCapture capture;
         Piece piece;
         Target target;
-        EXPECT_FALSE(LoadRecord(c.lines, [&](File* f) { return c.piece ? piece.Load(f) : target.Load(f); }))
-            << c.lines;
-        EXPECT_EQ(capture.Last(c.report.size()), c.report) << c.lines;
+        auto load = [&] {
+            return LoadRecord(c.lines, [&](File* f) { return c.piece ? piece.Load(f) : target.Load(f); });
+        };
+        EXPECT_EQ(FailureReport(load, c.report.size()), c.report) << c.lines;
     }
     Target target;
     ASSERT_TRUE(LoadRecord("1\n2\n3\n4\n", [&](File* f) { return target.Load(f); }));

@@ -22,6 +22,9 @@ using namespace Trevalder;
 namespace
 {
 
+// Report lines, or the lines of a file.
+typedef std::vector<std::string> Lines;
+
 class Piece : public Takeable
 {
 public:
@@ -120,7 +123,7 @@ TEST_F(LevelTest, ReadsRoomsPlayerStartSongGoalAndObjects)
         rooms.push_back(std::to_string(it->first) + " " + it->second->GetName());
         EXPECT_EQ(it->second->GetLevel(), &m_level);
     }
-    EXPECT_EQ(rooms, std::vector<std::string>({"1 a.room", "2 b.room"}));
+    EXPECT_EQ(rooms, Lines({"1 a.room", "2 b.room"}));
     EXPECT_FALSE(m_level.GetRoom()); // none is entered yet
     EXPECT_EQ(m_level.GetStartRoomId(), 1);
     EXPECT_TRUE(m_level.GetStartOrientation() == MakeOrientation(1, 2, 3, 0, 90, 0));
@@ -176,9 +179,8 @@ TEST_F(LevelTest, BrokenLevelFileReportsWhereAndWhat)
                         {25, "Expected \"end\"."}};
     for (const Cut& c : cuts)
     {
-        ReportCapture capture;
-        EXPECT_FALSE(LoadLevel(Text(GoodLevel(), c.lines))) << c.message;
-        EXPECT_EQ(capture.Last(2), std::vector<std::string>({at + std::to_string(c.lines) + ": ", c.message}));
+        EXPECT_EQ(FailureReport([&] { return LoadLevel(Text(GoodLevel(), c.lines)); }, 2),
+                  Lines({at + std::to_string(c.lines) + ": ", c.message}));
     }
 
     struct Change
@@ -204,32 +206,24 @@ TEST_F(LevelTest, BrokenLevelFileReportsWhereAndWhat)
         {
             lines.resize(c.line); // cut after the line
         }
-        ReportCapture capture;
-        EXPECT_FALSE(LoadLevel(Text(lines))) << c.text;
-        EXPECT_EQ(capture.Last(c.report.size()), c.report) << c.text;
+        EXPECT_EQ(FailureReport([&] { return LoadLevel(Text(lines)); }, c.report.size()), c.report) << c.text;
     }
-
-    ReportCapture capture;
-    EXPECT_FALSE(m_level.Load("nowhere.txt"));
-    EXPECT_EQ(capture.Last(1), std::vector<std::string>({"Couldn't open level file."}));
+    EXPECT_EQ(FailureReport([&] { return m_level.Load("nowhere.txt"); }, 1), Lines({"Couldn't open level file."}));
 }
 
 TEST_F(LevelTest, SecondObjectOfAnIdIsRefusedAndTheFirstStays)
 {
     std::vector<std::string> lines = GoodLevel();
     lines[26] = "201";
-    ReportCapture capture;
-    EXPECT_FALSE(LoadLevel(Text(lines)));
-    EXPECT_EQ(capture.Last(2), std::vector<std::string>({"level.txt, Line 27: ", "Non-unique ID!"}));
+    EXPECT_EQ(FailureReport([&] { return LoadLevel(Text(lines)); }, 2),
+              Lines({"level.txt, Line 27: ", "Non-unique ID!"}));
     EXPECT_STREQ(Engine::Instance()->GetGameObject(201)->GetTypeName(), "target");
 }
 
 TEST_F(LevelTest, GameFactoryKnowsNoTypeYet)
 {
     m_files.Write("level.txt", Text(GoodLevel()));
-    ReportCapture capture;
-    EXPECT_FALSE(m_level.Load("level.txt"));
-    EXPECT_EQ(capture.Last(1), std::vector<std::string>({"Bad type name."}));
+    EXPECT_EQ(FailureReport([&] { return m_level.Load("level.txt"); }, 1), Lines({"Bad type name."}));
 }
 
 TEST_F(LevelTest, RoomChangesOnlyToAnotherKnownRoomAndIsEnteredOnce)
@@ -258,7 +252,7 @@ TEST_F(LevelTest, WithoutARoomThereIsNothingToDrawCollideWithOrBeUnder)
 {
     ReportCapture capture;
     EXPECT_EQ(m_level.GetRoomId(), -1);
-    EXPECT_EQ(capture.Lines(), std::vector<std::string>({"No room set for level."}));
+    EXPECT_EQ(capture.Lines(), Lines({"No room set for level."}));
     EXPECT_EQ(m_level.Draw(), 0);
     EXPECT_EQ(m_level.GetNumberOfPolygons(), 0);
     EXPECT_FALSE(m_level.GetScene());
@@ -329,9 +323,8 @@ TEST_F(LevelServeOnFlyTest, SameNumberKeepsTheLevelAndItsObjectsAnotherBuildsAfr
 
 TEST_F(LevelServeOnFlyTest, MissingWorkersFileIsReported)
 {
-    ReportCapture capture;
-    EXPECT_FALSE(m_server.Load("nowhere.txt"));
-    EXPECT_EQ(capture.Last(1), std::vector<std::string>({"Couldn't open level creator file."}));
+    EXPECT_EQ(FailureReport([&] { return m_server.Load("nowhere.txt"); }, 1),
+              Lines({"Couldn't open level creator file."}));
 }
 
 namespace
@@ -388,13 +381,9 @@ TEST_F(LevelServeFromFileTest, BrokenLevelsFileReportsWhereAndWhat)
     };
     for (const Case& c : cases)
     {
-        ReportCapture capture;
-        EXPECT_FALSE(LoadLevels(c.lines)) << c.lines;
-        EXPECT_EQ(capture.Last(c.report.size()), c.report) << c.lines;
+        EXPECT_EQ(FailureReport([&] { return LoadLevels(c.lines); }, c.report.size()), c.report) << c.lines;
     }
-    ReportCapture capture;
-    EXPECT_FALSE(m_server.Load("nowhere.txt"));
-    EXPECT_EQ(capture.Last(1), std::vector<std::string>({"Couldn't open levels file."}));
+    EXPECT_EQ(FailureReport([&] { return m_server.Load("nowhere.txt"); }, 1), Lines({"Couldn't open levels file."}));
 }
 
 TEST_F(LevelServeFromFileTest, ObjectsOfAFailedLevelStayWithoutTheLevelThatWentAway)

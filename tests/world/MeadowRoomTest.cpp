@@ -6,13 +6,13 @@
 #include "scene/LeafRenderer.h"
 #include "support/BuiltData.h"
 #include "support/GlContext.h"
+#include "support/PerspectiveView.h"
 #include "support/ReportCapture.h"
 #include "support/TestValues.h"
 #include "world/HeightServer.h"
 #include "world/Level.h"
 #include "world/SolidGameObject.h"
 
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 using namespace Trevalder;
@@ -39,15 +39,7 @@ class OverTheMeadow : public EngineRunningBase
 {
 public:
     explicit OverTheMeadow(Level* pLevel) { m_pLevel = pLevel; }
-    void DoCameraWork() override
-    {
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPerspective(45, double(GlContext::WIDTH) / GlContext::HEIGHT, 1, 200);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        gluLookAt(0, 20, 15, 0, 0, 0, 0, 1, 0);
-    }
+    void DoCameraWork() override { PerspectiveView(45, 1, 200, VertexBase(0, 20, 15), VertexBase(0, 0, 0)); }
     void DrawPlayer() override {}
 };
 

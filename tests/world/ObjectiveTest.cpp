@@ -16,6 +16,9 @@ using namespace Trevalder;
 namespace
 {
 
+// Report lines, or the lines of a file.
+typedef std::vector<std::string> Lines;
+
 class ObjectiveTest : public FileRootTest
 {
 protected:
@@ -90,9 +93,7 @@ TEST_F(ObjectiveTest, BrokenRecordReportsWhereAndWhat)
     };
     for (const Case& c : cases)
     {
-        ReportCapture capture;
-        EXPECT_FALSE(Load(c.lines)) << c.lines;
-        EXPECT_EQ(capture.Last(2),
-                  std::vector<std::string>({"objective.txt, Line " + std::to_string(c.line) + ": ", c.message}));
+        EXPECT_EQ(FailureReport([&] { return Load(c.lines); }, 2),
+                  Lines({"objective.txt, Line " + std::to_string(c.line) + ": ", c.message}));
     }
 }

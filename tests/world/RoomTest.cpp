@@ -18,6 +18,9 @@ using namespace Trevalder;
 namespace
 {
 
+// Report lines, or the lines of a file.
+typedef std::vector<std::string> Lines;
+
 const char* LIGHT = "1\n"
                     "0.1\n0.2\n0.3\n1\n" // global ambient
                     "0\n1\n0\n"          // from above
@@ -146,13 +149,9 @@ TEST_F(RoomTest, BrokenRoomFileReportsWhereAndWhat)
     };
     for (const Case& c : cases)
     {
-        ReportCapture capture;
-        EXPECT_FALSE(LoadRoom(c.lines)) << c.lines;
-        EXPECT_EQ(capture.Last(c.report.size()), c.report) << c.lines;
+        EXPECT_EQ(FailureReport([&] { return LoadRoom(c.lines); }, c.report.size()), c.report) << c.lines;
     }
-    ReportCapture capture;
-    EXPECT_FALSE(m_room.Load("nowhere.room"));
-    EXPECT_EQ(capture.Last(1), std::vector<std::string>({"Couldn't open file."}));
+    EXPECT_EQ(FailureReport([&] { return m_room.Load("nowhere.room"); }, 1), Lines({"Couldn't open file."}));
 }
 
 TEST_F(RoomTest, RoomWhoseSceneFailedHasNothingToDrawCollideWithOrNavigate)
