@@ -1,0 +1,223 @@
+// The workers file and the levels it builds, on small fixtures: every
+// message with its file and line, the files that could never finish a level
+// refused, the attempts and their ids, and each worker's own rule.
+#include "game/LevelFactorySimple.h"
+
+#include "engine/ConfigHack.h"
+#include "engine/Engine.h"
+#include "foundation/File.h"
+#include "foundation/MT19937.h"
+#include "scene/BoundingBox.h"
+#include "scene/SolidComposite.h"
+#include "support/GlContext.h"
+#include "support/LeafFiles.h"
+#include "support/ReportCapture.h"
+#include "world/GameObject.h"
+#include "world/Level.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Trevalder;
+
+namespace
+{
+
+const char* const LIGHT = "1\n0.5\n0.5\n0.5\n1\n1\n1\n1\n0\n0\n0\n1\n1\n1\n1\n1\n0\n0\n0\n1\n";
+
+std::string RoomFile(const std::string& scene)
+{
+    return "1\nsky.lite\n" + scene + "\n1\n0\n";
+}
+
+// A solid box from its top and one side: the corners of both make its
+// bounding box.
+std::string BoxLeaf(float x0, float x1, float y0, float y1, float z0, float z1)
+{
+    std::vector<TestFace> faces = UpFacingSquare(x0, x1, y1, z0, z1);
+    std::vector<TestFace> side = FacingSquare(x0, x1, y0, y1, z1);
+    faces.insert(faces.end(), side.begin(), side.end());
+    return LeafFile(8, "4", 2, faces, false);
+}
+
+class LevelFactorySimpleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!GlContext::Ensure())
+        {
+            GTEST_SKIP() << "no display for GL";
+        }
+        Engine::Instance();
+        ConfigHack();
+        m_files.Write("sky.lite", LIGHT);
+        m_files.Write("ground.leaf", LeafFile(8, "4", 2, UpFacingSquare(-80, 80, 0, -80, 80), false));
+        m_files.Write("meadow.comp", CompositeFile({{"ground.leaf", 0, 0, 0, 0}}));
+        m_files.Write("meadow.room", RoomFile("meadow.comp"));
+        m_files.Write("bare.room", RoomFile("ground.leaf"));
+        m_files.Write("wall.leaf", BoxLeaf(-5, 5, 0, 1, -0.5f, 0.5f));
+        m_files.Write("box.leaf", BoxLeaf(-1, 1, 0, 2, -1, 1));
+        m_files.Write("sunk.leaf", BoxLeaf(-1, 1, -0.5f, 1.5f, -1, 1));
+        m_files.Write("ghost.leaf", LeafFile(8, "4", 2, UpFacingSquare(-1, 1, 1, -1, 1), false, 0));
+        m_files.Write("a.it", "a song");
+        m_files.Write("b.it", "another song");
+    }
+    void TearDown() override { Engine::Instance()->ClearGameObjects(); }
+
+    // Reads a workers file of the lines after its version.
+    bool Load(const std::string& lines)
+    {
+        m_files.Write("levels.txt", "1\n" + lines);
+        File file;
+        EXPECT_TRUE(file.OpenRead("levels.txt"));
+        return m_pFactory->Load(&file);
+    }
+
+    static const char* RoomWorker() { return "add_room\n1\nmeadow.room\nwall.leaf\n"; }
+
+    SceneFiles m_files;
+    SharedPtr<LevelFactorySimple> m_pFactory{new LevelFactorySimple};
+};
+
+// Whether the report holds the message as a report of the workers file at
+// that line.
+bool Reported(const ReportCapture& capture, int line, const std::string& message)
+{
+    const std::vector<std::string>& lines = capture.Lines();
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+    {
+        if (lines[i] == "levels.txt, Line " + std::to_string(line) + ": " && lines[i + 1] == message)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// Each case: the lines after the version, the line reported, the message,
+// and whether the factory adds "Failed loading worker." (a worker's own
+// lines failed).
+TEST_F(LevelFactorySimpleTest, EveryMessageNamesTheWorkersFileAndLine)
+{
+    const struct
+    {
+        std::string lines;
+        int line;
+        std::string message;
+        bool workerFailed;
+    } cases[] = {
+        {"", 1, "Expected number of workers.", false},
+        {"1\n", 2, "Expected worker name.", false},
+        {"1\nadd_walls\n", 3, "Bad worker name.", false},
+        {"1\nadd_room\n", 3, "Expected number of rooms.", true},
+        {"1\nadd_room\n1\n", 4, "Expected room file name.", true},
+        {"1\nadd_room\n1\nnone.room\n", 5, "Failed to load room: none.room", true},
+        {"1\nadd_room\n0\n", 4, "Expected at least one room.", true},
+        {"1\nadd_room\n1\nmeadow.room\n", 5, "Expected boundary name.", true},
+        {"1\nadd_room\n1\nmeadow.room\nnone.leaf\n", 6, "Bad boundary name: none.leaf", true},
+        {"1\nadd_room\n1\nmeadow.room\nghost.leaf\n", 6, "Boundary has no length along x: ghost.leaf", true},
+        {"1\nmusic\n", 3, "Expected number of songs.", true},
+        {"1\nmusic\n1\n", 4, "Expected song name.", true},
+        {"1\nmusic\n1\nnone.it\n", 5, "Failed to open song file none.it", true},
+        {"1\nmusic\n0\n", 4, "Expected at least one song.", true},
+    };
+    for (const auto& c : cases)
+    {
+        ReportCapture capture;
+        m_pFactory = new LevelFactorySimple;
+        EXPECT_FALSE(Load(c.lines)) << c.message;
+        EXPECT_TRUE(Reported(capture, c.line, c.message)) << c.message << "\n"
+                                                          << testing::PrintToString(capture.Lines());
+        ASSERT_FALSE(capture.Lines().empty());
+        EXPECT_EQ(c.workerFailed, capture.Lines().back() == "Failed loading worker.") << c.message;
+    }
+}
+
+TEST_F(LevelFactorySimpleTest, NoWorkersGiveALevelOfItsNumberWithoutARoom)
+{
+    ASSERT_TRUE(Load("0\n"));
+    SharedPtr<Level> pLevel = m_pFactory->Create(7);
+    ASSERT_TRUE(pLevel);
+    EXPECT_EQ(7, pLevel->GetId());
+    EXPECT_EQ(20, pLevel->GetPlayAreaSize());
+    Orientation start;
+    start.y = 1;
+    EXPECT_EQ(start, pLevel->GetStartOrientation());
+    EXPECT_FALSE(pLevel->GetRoom());
+    EXPECT_TRUE(pLevel->GetMusicFilename().empty());
+}
+
+// Level L takes room L mod n (a negative L too), and the boundary wall,
+// stretched to the play area and 2 beyond it on either side, closes each
+// side of it.
+TEST_F(LevelFactorySimpleTest, TheRoomComesByLevelNumberWalledInRoundThePlayArea)
+{
+    m_files.Write("other.room", RoomFile("meadow.comp"));
+    ASSERT_TRUE(Load("1\nadd_room\n2\nmeadow.room\nother.room\nwall.leaf\n"));
+    Engine::Instance()->SetConfigValue("play_area_size", "25");
+    const struct
+    {
+        int level;
+        const char* room;
+    } cases[] = {{0, "meadow.room"}, {1, "other.room"}, {4, "meadow.room"}, {-1, "other.room"}};
+    for (const auto& c : cases)
+    {
+        SharedPtr<Level> pLevel = m_pFactory->Create(c.level);
+        ASSERT_TRUE(pLevel->GetRoom());
+        EXPECT_EQ(c.room, pLevel->GetRoom()->GetName());
+        EXPECT_EQ(0, pLevel->GetRoomId());
+        SolidComposite* pScene = dynamic_cast<SolidComposite*>(pLevel->GetScene().GetPtr());
+        ASSERT_NE(nullptr, pScene);
+        ASSERT_EQ(5, pScene->GetNumChildren());
+        const float places[4][3] = {{27, 0, 270}, {-27, 0, 90}, {0, 27, 180}, {0, -27, 0}};
+        for (int i = 0; i < 4; ++i)
+        {
+            SharedPtr<SolidComponent> pWall = pScene->GetChild(i + 1);
+            EXPECT_EQ(places[i][0], pWall->GetOrientation()->x);
+            EXPECT_EQ(places[i][1], pWall->GetOrientation()->z);
+            EXPECT_EQ(places[i][2], pWall->GetOrientation()->yRot);
+            BoundingBox box;
+            box.SetFromSolid(pWall.GetPtr());
+            EXPECT_NEAR(2 * 25 + 6, box.xmax - box.xmin, 1e-3);
+        }
+    }
+}
+
+// A scene that is no composite cannot take the walls: the level has its
+// room all the same.
+TEST_F(LevelFactorySimpleTest, ARoomWhoseSceneIsNoCompositeGoesWithoutWalls)
+{
+    ASSERT_TRUE(Load("1\nadd_room\n1\nbare.room\nwall.leaf\n"));
+    SharedPtr<Level> pLevel = m_pFactory->Create(0);
+    ASSERT_TRUE(pLevel->GetRoom());
+    EXPECT_EQ("bare.room", pLevel->GetRoom()->GetName());
+    EXPECT_EQ(nullptr, dynamic_cast<SolidComposite*>(pLevel->GetScene().GetPtr()));
+}
+
+// Level L plays song L mod n; a worker named twice runs twice, the later
+// song winning.
+TEST_F(LevelFactorySimpleTest, LevelsPlaySongsByNumberAndEveryWorkerNamedRuns)
+{
+    ASSERT_TRUE(Load("1\nmusic\n2\na.it\nb.it\n"));
+    EXPECT_EQ("a.it", m_pFactory->Create(0)->GetMusicFilename());
+    EXPECT_EQ("b.it", m_pFactory->Create(3)->GetMusicFilename());
+    EXPECT_EQ("b.it", m_pFactory->Create(-1)->GetMusicFilename());
+
+    m_pFactory = new LevelFactorySimple;
+    ASSERT_TRUE(Load("2\nmusic\n1\nb.it\nmusic\n1\na.it\n"));
+    EXPECT_EQ("a.it", m_pFactory->Create(1)->GetMusicFilename());
+}
+
+// A spacing below 1 would keep the spot search from ever moving on: the
+// load says so, and levels are laid out 5 apart.
+TEST_F(LevelFactorySimpleTest, AGridSpacingBelowOneIsReported)
+{
+    Engine::Instance()->SetConfigValue("level_grid_spacing", "0");
+    ReportCapture capture;
+    EXPECT_TRUE(Load("0\n"));
+    EXPECT_TRUE(capture.Has("level_grid_spacing is below 1: levels are laid out 5 apart."));
+}
