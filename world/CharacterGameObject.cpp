@@ -46,10 +46,10 @@ float WalkLimit()
 
 CharacterGameObject::CharacterGameObject()
     : m_forwardVel(0), m_stopOnLanding(false), m_forwardAccel(0), m_yRotateVel(0), m_forwardX(0), m_forwardZ(0),
-      m_idleTime(0), m_sphereRadius(0.5f), m_sphereForwardX(0), m_sphereHeight(0.6f), m_sphereForwardZ(0),
-      m_pActivePlatform(0), m_pCachedGround(0), m_heightFallenFrom(0), m_colourTimer(0), m_tintR(1), m_tintG(1),
-      m_tintB(1), m_leanAngle(0), m_nearlyFalling(false), m_nearlyFallingTime(0), m_blockedCount(0),
-      m_turnVel(90.0f), m_maxForwardVel(10.0f)
+      m_forwardDetached(false), m_idleTime(0), m_sphereRadius(0.5f), m_sphereForwardX(0), m_sphereHeight(0.6f),
+      m_sphereForwardZ(0), m_pActivePlatform(0), m_pCachedGround(0), m_heightFallenFrom(0), m_colourTimer(0),
+      m_tintR(1), m_tintG(1), m_tintB(1), m_leanAngle(0), m_nearlyFalling(false), m_nearlyFallingTime(0),
+      m_blockedCount(0), m_turnVel(90.0f), m_maxForwardVel(10.0f)
 {
 }
 
@@ -362,9 +362,10 @@ void CharacterGameObject::Forward(float distance)
 
 void CharacterGameObject::RotateY(float degrees)
 {
-    // No turn keeps the forward vector as it is: a missile's knock sets it
-    // apart from the heading, and the frame's RotateY(0) must not undo it.
-    if (IsFalling() || degrees == 0)
+    // A forward vector set apart from the heading (a missile's knock) stays
+    // until the character really turns: the frame's RotateY(0) would undo
+    // the knock after one frame.
+    if (IsFalling() || (degrees == 0 && m_forwardDetached))
     {
         return;
     }
@@ -374,6 +375,7 @@ void CharacterGameObject::RotateY(float degrees)
 
 void CharacterGameObject::RecalcForwardVector()
 {
+    m_forwardDetached = false;
     double r = m_orientation.yRot / 180.0 * PI;
     m_forwardX = std::sin(r);
     m_forwardZ = std::cos(r);
@@ -387,6 +389,7 @@ void CharacterGameObject::GetForwardVector(float* pX, float* pZ) const
 
 void CharacterGameObject::SetForwardVector(float x, float z)
 {
+    m_forwardDetached = true;
     m_forwardX = x;
     m_forwardZ = z;
 }
@@ -598,13 +601,15 @@ void CharacterGameObject::GatherNeighbours()
         {
             objects.push_back(entry.second);
         }
+        const bool platforms = Platform::Count() > 0;
         for (const SharedPtr<GameObject>& pObject : objects)
         {
             if (pObject.GetPtr() == this || !pObject->IsVisible() || pObject->GetState() == OUT_OF_PLAY)
             {
                 continue;
             }
-            if (Platform* pPlatform = dynamic_cast<Platform*>(pObject.GetPtr()))
+            Platform* pPlatform = platforms ? dynamic_cast<Platform*>(pObject.GetPtr()) : 0;
+            if (pPlatform)
             {
                 m_combinedHeightServer.AddHeightServer(pPlatform->GetHeightServer());
                 continue;

@@ -113,12 +113,14 @@ public:
     void SetMaxForwardVel(float v) { m_maxForwardVel = v; }
     float GetMaxForwardVel() const { return m_maxForwardVel; }
 
-    // Heading.  RotateY does nothing while falling or for no angle.
+    // Heading.  RotateY does nothing while falling, nor for no angle while
+    // the forward vector is set apart from the heading.
     void RotateY(float degrees);
     void TurnYDegrees(float) {}
     void RecalcForwardVector();
     void GetForwardVector(float* pX, float* pZ) const;
-    // Sets the forward vector alone; the Y rotation stays.
+    // Sets the forward vector alone; the Y rotation stays, and the vector
+    // follows it again at the next turn or RecalcForwardVector.
     void SetForwardVector(float x, float z);
     // Moves along the heading, following the cached ground poly (see the
     // source).
@@ -191,6 +193,7 @@ private:
     float m_yRotateVel;
     double m_forwardX;
     double m_forwardZ;
+    bool m_forwardDetached;
     float m_idleTime;
     mutable BoundingSphere m_boundingSphere;
     float m_sphereRadius;

@@ -7,21 +7,22 @@
 namespace Trevalder
 {
 
-HeightPoly::HeightPoly() : m_minX(0), m_minZ(0), m_maxX(0), m_maxZ(0)
+HeightPoly::HeightPoly() : m_minX(0), m_minZ(0), m_maxX(0), m_maxZ(0), m_outlineSize(0)
 {
 }
 
-HeightPoly::HeightPoly(const Plane& plane) : Plane(plane), m_minX(0), m_minZ(0), m_maxX(0), m_maxZ(0)
+HeightPoly::HeightPoly(const Plane& plane)
+    : Plane(plane), m_minX(0), m_minZ(0), m_maxX(0), m_maxZ(0), m_outlineSize(0)
 {
 }
 
 void HeightPoly::CreateBoundingBox()
 {
-    m_outline.clear();
     for (unsigned i = 0; i < 3; ++i)
     {
-        m_outline.push_back(Mgc::Vector2(m_vertices[i].x, m_vertices[i].z));
+        m_outline[i] = Mgc::Vector2(m_vertices[i].x, m_vertices[i].z);
     }
+    m_outlineSize = 3;
     m_minX = std::min(m_vertices[0].x, std::min(m_vertices[1].x, m_vertices[2].x));
     m_maxX = std::max(m_vertices[0].x, std::max(m_vertices[1].x, m_vertices[2].x));
     m_minZ = std::min(m_vertices[0].z, std::min(m_vertices[1].z, m_vertices[2].z));
@@ -42,7 +43,7 @@ bool HeightPoly::IsInBox(float x, float z) const
 bool HeightPoly::IsIn(float x, float z) const
 {
     return IsInBox(x, z) &&
-           Mgc::PointInPolygon(static_cast<int>(m_outline.size()), m_outline.data(), Mgc::Vector2(x, z));
+           Mgc::PointInPolygon(m_outlineSize, m_outline.data(), Mgc::Vector2(x, z));
 }
 
 bool HeightPoly::IsInBox(float x0, float x1, float z0, float z1) const

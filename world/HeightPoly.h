@@ -7,7 +7,7 @@
 #include "foundation/MgcVector.h"
 #include "world/Plane.h"
 
-#include <vector>
+#include <array>
 
 namespace Trevalder
 {
@@ -44,7 +44,10 @@ private:
     float m_minZ;
     float m_maxX;
     float m_maxZ;
-    std::vector<Mgc::Vector2> m_outline;
+    // Held in place, not on the heap: characters copy thousands of height
+    // polys a second into their combined servers.
+    std::array<Mgc::Vector2, 3> m_outline;
+    int m_outlineSize;
 };
 
 } // namespace Trevalder

@@ -5,6 +5,8 @@
 namespace Trevalder
 {
 
+int Platform::s_count = 0;
+
 void Platform::HandlePlayerCollision(CharacterGameObject* pCharacter)
 {
     if (pCharacter)

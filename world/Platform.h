@@ -19,6 +19,12 @@ namespace Trevalder
 class Platform : public VisibleGameObject
 {
 public:
+    Platform() { ++s_count; }
+    ~Platform() override { --s_count; }
+    // How many platforms exist: characters look for platforms among their
+    // room's objects only when there are any.
+    static int Count() { return s_count; }
+
     void Draw() override {}
     const BoundingSphere* GetBoundingSphere() const override { return 0; }
     void CreateBoundingSphere(const Matrix&) override {}
@@ -34,6 +40,9 @@ public:
 protected:
     Orientation m_delta;
     VertexBase m_rotationCentre;
+
+private:
+    static int s_count;
 };
 
 } // namespace Trevalder

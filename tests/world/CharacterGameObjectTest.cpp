@@ -7,6 +7,7 @@
 #include "support/ReportCapture.h"
 #include "world/CharacterManager.h"
 #include "world/Message.h"
+#include "world/Platform.h"
 #include "world/Player.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,35 @@ TEST_F(CharacterGameObjectTest, TheAnimationFollowsTheSpeed)
     StepFrame(0.04f);
     hurt.Recalculate();
     EXPECT_EQ(hurt.GetMesh(0)->GetCurrentAction(), 3);
+}
+
+TEST_F(CharacterGameObjectTest, APlatformCarriesTheCharacterStandingOnIt)
+{
+    // A platform that turned a quarter about the origin and rose half a unit.
+    class Turning : public Platform
+    {
+    public:
+        Turning()
+        {
+            m_delta.y = 0.5f;
+            m_delta.yRot = 90;
+        }
+    };
+    Turning platform;
+    CharacterGameObject rider;
+    Place(&rider, 2, 0, 0);
+    platform.HandlePlayerCollision(&rider);
+    EXPECT_EQ(rider.GetPlatform(), &platform);
+    StepFrame(0.04f);
+    rider.Recalculate();
+    EXPECT_NEAR(rider.GetOrientation()->x, 0, 1e-5);
+    EXPECT_NEAR(rider.GetOrientation()->z, -2, 1e-5);
+    EXPECT_FLOAT_EQ(rider.GetHeight(), 0.5f);
+    EXPECT_FLOAT_EQ(rider.GetOrientation()->yRot, 90);
+    float x, z;
+    rider.GetForwardVector(&x, &z);
+    EXPECT_NEAR(x, 1, 1e-6);
+    EXPECT_NEAR(z, 0, 1e-6);
 }
 
 TEST_F(CharacterGameObjectTest, ThePainFlashLastsThePainTime)
