@@ -53,44 +53,38 @@ void ClipLevelCaption::Start()
     ClipLevel::Start();
 }
 
-void ClipLevelCaption::Red(bool pressed)
+template <class Arg>
+void ClipLevelCaption::Forward(void (CaptionBox::*pOperation)(Arg), Arg value)
 {
     if (m_pCaptionBox)
     {
-        m_pCaptionBox->Red(pressed);
+        (m_pCaptionBox.get()->*pOperation)(value);
     }
+}
+
+void ClipLevelCaption::Red(bool pressed)
+{
+    Forward(&CaptionBox::Red, pressed);
 }
 
 void ClipLevelCaption::Green(bool pressed)
 {
-    if (m_pCaptionBox)
-    {
-        m_pCaptionBox->Green(pressed);
-    }
+    Forward(&CaptionBox::Green, pressed);
 }
 
 void ClipLevelCaption::Blue(bool pressed)
 {
-    if (m_pCaptionBox)
-    {
-        m_pCaptionBox->Blue(pressed);
-    }
+    Forward(&CaptionBox::Blue, pressed);
 }
 
 void ClipLevelCaption::JoyX(float x)
 {
-    if (m_pCaptionBox)
-    {
-        m_pCaptionBox->JoyX(x);
-    }
+    Forward(&CaptionBox::JoyX, x);
 }
 
 void ClipLevelCaption::JoyY(float y)
 {
-    if (m_pCaptionBox)
-    {
-        m_pCaptionBox->JoyY(y);
-    }
+    Forward(&CaptionBox::JoyY, y);
 }
 
 } // namespace Trevalder

@@ -35,6 +35,10 @@ public:
     CaptionBox* GetCaptionBox() { return m_pCaptionBox.get(); }
 
 private:
+    // The pad operation on the caption box, when there is one.
+    template <class Arg>
+    void Forward(void (CaptionBox::*pOperation)(Arg), Arg value);
+
     std::unique_ptr<CaptionBox> m_pCaptionBox;
 };
 

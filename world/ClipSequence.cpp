@@ -103,9 +103,9 @@ void ClipSequence::Draw()
 
 void ClipSequence::DrawOverlays()
 {
-    if (!m_clips.empty())
+    if (Clip* pClip = Current())
     {
-        m_clips[m_current]->DrawOverlays();
+        pClip->DrawOverlays();
     }
 }
 
@@ -123,46 +123,52 @@ SharedPtr<Clip> ClipSequence::GetCurrentClip()
 
 Level* ClipSequence::GetLevel()
 {
-    return m_clips.empty() ? 0 : m_clips[m_current]->GetLevel();
+    Clip* pClip = Current();
+    return pClip ? pClip->GetLevel() : 0;
+}
+
+Clip* ClipSequence::Current() const
+{
+    return m_clips.empty() ? 0 : m_clips[m_current].GetPtr();
 }
 
 void ClipSequence::Blue(bool pressed)
 {
-    if (!m_clips.empty())
+    if (Clip* pClip = Current())
     {
-        m_clips[m_current]->Blue(pressed);
+        pClip->Blue(pressed);
     }
 }
 
 void ClipSequence::Green(bool pressed)
 {
-    if (!m_clips.empty())
+    if (Clip* pClip = Current())
     {
-        m_clips[m_current]->Green(pressed);
+        pClip->Green(pressed);
     }
 }
 
 void ClipSequence::Red(bool pressed)
 {
-    if (!m_clips.empty())
+    if (Clip* pClip = Current())
     {
-        m_clips[m_current]->Red(pressed);
+        pClip->Red(pressed);
     }
 }
 
 void ClipSequence::JoyX(float x)
 {
-    if (!m_clips.empty())
+    if (Clip* pClip = Current())
     {
-        m_clips[m_current]->JoyX(x);
+        pClip->JoyX(x);
     }
 }
 
 void ClipSequence::JoyY(float y)
 {
-    if (!m_clips.empty())
+    if (Clip* pClip = Current())
     {
-        m_clips[m_current]->JoyY(y);
+        pClip->JoyY(y);
     }
 }
 

@@ -60,6 +60,9 @@ public:
     int GetCurrentIndex() const { return m_current; }
 
 private:
+    // The current clip; null without clips.
+    Clip* Current() const;
+
     std::vector<SharedPtr<Clip> > m_clips;
     int m_current;
     bool m_finished;

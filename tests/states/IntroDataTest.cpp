@@ -2,15 +2,9 @@
 // game's own loaders (level 1 comes from a stand-in level maker whose rooms
 // are the meadow), and the introduction's first clip drawn as the game
 // draws it.
-#include "engine/ConfigHack.h"
-#include "engine/Engine.h"
 #include "scene/DayNightSky.h"
-#include "scene/LeafData.h"
-#include "scene/LeafRenderer.h"
 #include "states/EngineStateIntro.h"
-#include "support/BuiltData.h"
-#include "support/FrameStep.h"
-#include "support/GlContext.h"
+#include "support/BuiltWorld.h"
 #include "support/ReportCapture.h"
 #include "support/SavedPicture.h"
 #include "support/TestLevelFactory.h"
@@ -24,27 +18,9 @@ using namespace Trevalder;
 namespace
 {
 
-class IntroData : public BuiltDataTest
+class IntroData : public BuiltWorldTest
 {
 protected:
-    void SetUp() override
-    {
-        m_pEngine = Engine::Instance();
-        ConfigHack();
-        BuiltDataTest::SetUp();
-        REQUIRE_GL();
-        ResetFrameClock();
-        // As the game draws (texture sorting off), before any leaf loads.
-        LeafData::s_pLeafRenderer = &m_renderer;
-    }
-    void TearDown() override
-    {
-        LeafData::s_pLeafRenderer = 0;
-        BuiltDataTest::TearDown();
-    }
-
-    Engine* m_pEngine = 0;
-    LeafRenderOpenGL m_renderer;
     LevelServerWith m_levels{new TestLevelFactory("meadow.comp")};
 };
 

@@ -2,18 +2,12 @@
 // plain files of the test's own.
 #include "world/Water.h"
 
-#include "engine/ConfigHack.h"
-#include "engine/Engine.h"
 #include "engine/EngineRunningBase.h"
 #include "engine/FirstPersonCamera.h"
 #include "foundation/File.h"
 #include "scene/BoundingSphere.h"
-#include "scene/LeafData.h"
-#include "scene/LeafRenderer.h"
 #include "scene/Texture.h"
-#include "support/BuiltData.h"
-#include "support/FrameStep.h"
-#include "support/GlContext.h"
+#include "support/BuiltWorld.h"
 #include "support/RecordingState.h"
 #include "support/ReportCapture.h"
 #include "support/SavedPicture.h"
@@ -62,27 +56,15 @@ private:
     SharedPtr<Camera> m_pCamera;
 };
 
-class WaterTest : public BuiltDataTest
+class WaterTest : public BuiltWorldTest
 {
 protected:
     void SetUp() override
     {
-        m_pEngine = Engine::Instance();
-        ConfigHack();
-        BuiltDataTest::SetUp();
-        REQUIRE_GL();
-        LeafData::s_pLeafRenderer = &m_renderer;
+        BuiltWorldTest::SetUp();
         // Records are plain files here; solids and pictures come from the
         // archive, whatever the root.
         File::SetRoot(m_records.Path(), "/");
-        ResetFrameClock();
-    }
-    void TearDown() override
-    {
-        LeafData::s_pLeafRenderer = 0;
-        m_pEngine->ClearMessageQueue();
-        m_pEngine->ClearGameObjects();
-        BuiltDataTest::TearDown();
     }
 
     SharedPtr<Water> Load(const Lines& lines, bool expectLoaded = true)
@@ -101,8 +83,6 @@ protected:
         return pWater;
     }
 
-    Engine* m_pEngine = 0;
-    LeafRenderOpenGL m_renderer;
     TempDir m_records;
 };
 
