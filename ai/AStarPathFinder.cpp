@@ -38,6 +38,11 @@ NodeMemory& Memory()
 
 } // namespace
 
+// Out of line, so that no caller inlines it beside the free list's delete.
+AStarPathFinder::Node::~Node()
+{
+}
+
 void* AStarPathFinder::Node::operator new(std::size_t)
 {
     NodeMemory& memory = Memory();

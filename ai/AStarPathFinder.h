@@ -38,7 +38,7 @@ public:
     {
     public:
         Node() : g(0), f(0), open(0), closed(0), graphIndex(-1) {}
-        ~Node() override {}
+        ~Node() override;
 
         // A search makes and frees many nodes: their memory is kept on a
         // free list for the next one (main thread only, as searches are).

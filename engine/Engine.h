@@ -123,6 +123,9 @@ public:
     void HoldGameObject(int levelId, int roomId, SharedPtr<GameObject> pObject);
     void GameObjectChangeRoom(int id, int roomId);
     void ClearGameObjects();
+    // Counts every hold, room change and clearing of game objects, so that
+    // a reader may keep what it found in a room until the count moves.
+    int GetGameObjectsChangeCount() const { return m_gameObjectsChangeCount; }
 
     // The network client, which no path of the game starts: connects to
     // "servername" and "serverport" and starts the receive thread.  False,
@@ -257,6 +260,7 @@ private:
     GameState* m_pGameState;
     GameObjectMap m_gameObjects;
     std::map<std::pair<int, int>, GameObjectMap> m_roomObjects;
+    int m_gameObjectsChangeCount = 0;
     std::unique_ptr<TexturedQuad> m_pCaptionQuad;
     std::unique_ptr<MessageQueue> m_pMessageQueue;
     int m_windowX, m_windowY;

@@ -127,6 +127,7 @@ SharedPtr<GameObject> Engine::GetGameObject(int id)
 void Engine::HoldGameObject(int levelId, int roomId, SharedPtr<GameObject> pObject)
 {
     int id = pObject->GetId();
+    ++m_gameObjectsChangeCount;
     m_gameObjects[id] = pObject;
     GetGameObjects(levelId, roomId)[id] = pObject;
 }
@@ -141,6 +142,7 @@ void Engine::GameObjectChangeRoom(int id, int roomId)
     }
     int levelId = pObject->GetLevel()->GetId();
     int oldRoomId = pObject->GetRoomId();
+    ++m_gameObjectsChangeCount;
     pObject->SetRoomId(roomId);
     GetGameObjects(levelId, oldRoomId).erase(id);
     GetGameObjects(levelId, roomId)[id] = pObject;
@@ -157,6 +159,7 @@ void Engine::ResetGameObjects()
 void Engine::ClearGameObjects()
 {
     // The room maps stay, emptied: callers may hold references to them.
+    ++m_gameObjectsChangeCount;
     m_gameObjects.clear();
     for (std::map<std::pair<int, int>, GameObjectMap>::iterator it = m_roomObjects.begin();
          it != m_roomObjects.end(); ++it)

@@ -1,26 +1,71 @@
-// The running state's base: an in-level state that keeps the navigation
-// graph of the level it shows up to date, and answers whether a character
-// rests in the space right above a piece (the player asks it through the
-// seam it owns, Player::SetPieceSupportTest, installed at start-up).
+// The base of every state that plays a level (running, demo, level
+// completed, cut scene).  It keeps the one navigation graph of the level in
+// play, shared by all of them, and the class-wide operations that keep that
+// graph and the crates in step: rebuilding the graph for a level, updating
+// it when a crate is taken or dropped, putting every crate back, and the
+// box tests that carrying and the player ask of a crate.
 //
-// Stand-in until the navigation-graph upkeep is built: it keeps no graph,
-// and no piece supports a character.
+// Each construction makes a new live graph (the last one made is shared)
+// and sets the longest link of all graphs to 1000.  The graph is held in a
+// function-local static, so states built by static initialisers in any
+// order find it ready.
+//
+// The box tests work on collision volumes' boxes, which meet when they
+// overlap by more than 0.00005 on every axis; a piece without a collision
+// volume (taken or out of play) meets and supports nothing.  The player asks
+// whether it rests on a piece through the seam it owns
+// (Player::SetPieceSupportTest), given PieceSupportsObject at start-up.
 #ifndef TREVALDER_ENGINE_RUNNING_VIS_GRAPH_H
 #define TREVALDER_ENGINE_RUNNING_VIS_GRAPH_H
 
+#include "ai/VisibilityGraph.h"
 #include "engine/EngineRunningBase.h"
 
 namespace Trevalder
 {
 
-class CharacterGameObject;
 class Level;
 class Takeable;
+class VisibleGameObject;
 
 class EngineRunningVisGraph : public EngineRunningBase
 {
 public:
-    static bool PieceSupportsObject(Takeable* pPiece, Level* pLevel, CharacterGameObject* pCharacter);
+    // The clearance radius of every build and update of the shared graph.
+    static constexpr float LINE_OF_SIGHT_RADIUS = 0.5f;
+    // The longest link of every graph.
+    static constexpr float MAX_LINK_LENGTH = 1000.0f;
+
+    EngineRunningVisGraph();
+    ~EngineRunningVisGraph() override;
+
+    // Rebuilds the graph for the level's current room and its resting
+    // crates.
+    static void RecalcVisGraph(Level* pLevel);
+    // The graph follows a piece just taken; the piece ends taken (state 5).
+    static void RecalcVisGraphPieceTaken(Takeable* pPiece);
+    // The graph follows a piece just dropped; the piece ends resting
+    // (state 0).
+    static void RecalcVisGraphPieceDropped(Takeable* pPiece);
+    static SharedPtr<VisibilityGraph> GetVisibilityGraph();
+    static void ClearVisGraph();
+    // Every takeable of every level and room back to its start.
+    static void ResetTakeables();
+    // Every rival character reset.  There are none yet: nothing to do.
+    static void ResetAis();
+
+    // The piece's box meets the level's scene or another piece's box.
+    static bool PieceIntersects(Takeable* pPiece, Level* pLevel);
+    // The object's box meets the box of the piece's height standing on the
+    // piece.
+    static bool PieceSupportsObject(Takeable* pPiece, Level* pLevel, VisibleGameObject* pObject);
+    // Another piece of the level's room meets the box above the piece.
+    static bool PieceSupportsOthers(Takeable* pPiece, Level* pLevel);
+    // Always true: a piece may be dropped over a gap.
+    static bool AllPieceCornersSupported(Takeable* pPiece, Level* pLevel);
+
+private:
+    static SharedPtr<VisibilityGraph>& SharedGraph();
 };
 
 } // namespace Trevalder

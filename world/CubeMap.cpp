@@ -1,11 +1,14 @@
 #include "world/CubeMap.h"
 
+#include "engine/Engine.h"
 #include "foundation/Geometry.h"
 #include "scene/BoundingBox.h"
 #include "scene/BoundingSphere.h"
 #include "scene/SolidComposite.h"
 #include "scene/SolidLeaf.h"
 #include "world/HeightServer.h"
+#include "world/Level.h"
+#include "world/Takeable.h"
 
 #include <cstdlib>
 
@@ -162,55 +165,30 @@ void CubeMap::SetUnset(const HeightServer& heightServer, bool set)
     }
 }
 
-namespace
+CubeMap::CellLine::CellLine(const Coord& from, const Coord& to) : x(from.x), z(from.z)
 {
+    // 64 bits: cells far apart must not overflow.
+    long long dx = static_cast<long long>(to.x) - from.x;
+    long long dz = static_cast<long long>(to.z) - from.z;
+    m_xMajor = std::llabs(dx) >= std::llabs(dz);
+    m_major = m_xMajor ? std::llabs(dx) : std::llabs(dz);
+    m_minor = m_xMajor ? std::llabs(dz) : std::llabs(dx);
+    int sx = (dx > 0) - (dx < 0), sz = (dz > 0) - (dz < 0);
+    m_majorStep = m_xMajor ? sx : sz;
+    m_minorStep = m_xMajor ? sz : sx;
+    m_error = 2 * m_minor - m_major;
+}
 
-// The columns of the line from one cell towards another over the ground
-// plane, Bresenham style along the axis of the larger difference (x on a
-// tie): the start first, then Length() - 1 more; never the destination.
-class CellLine
+void CubeMap::CellLine::Advance()
 {
-public:
-    CellLine(const CubeMap::Coord& from, const CubeMap::Coord& to) : x(from.x), z(from.z)
+    while (m_error >= 0)
     {
-        // 64 bits: cells far apart must not overflow.
-        long long dx = static_cast<long long>(to.x) - from.x;
-        long long dz = static_cast<long long>(to.z) - from.z;
-        m_xMajor = std::llabs(dx) >= std::llabs(dz);
-        m_major = m_xMajor ? std::llabs(dx) : std::llabs(dz);
-        m_minor = m_xMajor ? std::llabs(dz) : std::llabs(dx);
-        int sx = (dx > 0) - (dx < 0), sz = (dz > 0) - (dz < 0);
-        m_majorStep = m_xMajor ? sx : sz;
-        m_minorStep = m_xMajor ? sz : sx;
-        m_error = 2 * m_minor - m_major;
+        (m_xMajor ? z : x) += m_minorStep;
+        m_error -= 2 * m_major;
     }
-
-    long long Length() const { return m_major; }
-
-    void Advance()
-    {
-        while (m_error >= 0)
-        {
-            (m_xMajor ? z : x) += m_minorStep;
-            m_error -= 2 * m_major;
-        }
-        (m_xMajor ? x : z) += m_majorStep;
-        m_error += 2 * m_minor;
-    }
-
-    int x;
-    int z;
-
-private:
-    bool m_xMajor;
-    long long m_major;
-    long long m_minor;
-    int m_majorStep;
-    int m_minorStep;
-    long long m_error;
-};
-
-} // namespace
+    (m_xMajor ? x : z) += m_majorStep;
+    m_error += 2 * m_minor;
+}
 
 bool CubeMap::IsTraversable(const Coord& from, const Coord& to) const
 {
@@ -294,6 +272,20 @@ bool CubeMap::IsHeightConstant(const Coord& from, const Coord& to) const
         }
     }
     return true;
+}
+
+void CubeMap::Create(Level* pLevel)
+{
+    FillCubes(this, pLevel->GetScene());
+    const Engine::GameObjectMap& room = Engine::Instance()->GetGameObjects(pLevel->GetId(), pLevel->GetRoomId());
+    for (const Engine::GameObjectMap::value_type& entry : room)
+    {
+        const Takeable* pPiece = dynamic_cast<const Takeable*>(entry.second.GetPtr());
+        if (pPiece && pPiece->GetState() == UNKNOWN && pPiece->GetCollisionVol())
+        {
+            Set(*pPiece->GetCollisionVol());
+        }
+    }
 }
 
 void FillCubes(CubeMap* pMap, SharedPtr<SolidComponent> pNode)

@@ -43,6 +43,29 @@ public:
         int z;
     };
 
+    // The columns that the walk from one cell towards another examines over
+    // the ground plane, Bresenham style along the axis of the larger
+    // difference (x on a tie): the start first, then Length() - 1 more;
+    // never the destination.
+    class CellLine
+    {
+    public:
+        CellLine(const Coord& from, const Coord& to);
+        long long Length() const { return m_major; }
+        void Advance();
+
+        int x;
+        int z;
+
+    private:
+        bool m_xMajor;
+        long long m_major;
+        long long m_minor;
+        int m_majorStep;
+        int m_minorStep;
+        long long m_error;
+    };
+
     // Nothing solid; what a cell never set reads as.
     static constexpr unsigned char EMPTY = 0;
     // Solid throughout.

@@ -10,7 +10,7 @@ const float Player::HURTING_FALL = 4.0f;
 
 namespace
 {
-bool NoPieceSupports(Takeable*, Level*, CharacterGameObject*)
+bool NoPieceSupports(Takeable*, Level*, VisibleGameObject*)
 {
     return false;
 }

@@ -32,7 +32,7 @@ public:
 
     // Whether the character rests in the space right above the piece, asked
     // of the running state's navigation graph.
-    typedef bool (*PieceSupportTest)(Takeable* pPiece, Level* pLevel, CharacterGameObject* pCharacter);
+    typedef bool (*PieceSupportTest)(Takeable* pPiece, Level* pLevel, VisibleGameObject* pObject);
     // Installed by the running state's base at start-up; until then (and
     // after null) no piece supports anyone.
     static void SetPieceSupportTest(PieceSupportTest test);

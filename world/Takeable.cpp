@@ -8,6 +8,12 @@ namespace Trevalder
 bool Takeable::Load(File* pFile)
 {
     std::string name;
+    return LoadPiece(pFile, &name);
+}
+
+bool Takeable::LoadPiece(File* pFile, std::string* pSolidName)
+{
+    std::string& name = *pSolidName;
     if (!pFile->ExpectDataLine(&name, "Expected Solid name."))
     {
         return false;

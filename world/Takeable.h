@@ -43,6 +43,9 @@ public:
     bool IsUsed() const { return m_used; }
 
 protected:
+    // Load's work, also handing back the solid's file name.
+    bool LoadPiece(File* pFile, std::string* pSolidName);
+
     bool m_used;
     Orientation m_startOrientation;
 };

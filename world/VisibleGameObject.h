@@ -47,6 +47,10 @@ public:
     virtual bool AddToHeightServer(const HeightServer& heightServer);
     // The object's own triangles; null when it blocks nothing.
     virtual const HeightServer* GetCollisionVol() const { return &m_collisionVol; }
+    // The triangles that an object with the sphere gathers from this one
+    // among its neighbours: the collision volume, unless the kind of object
+    // asks for nearness first (a crate does).
+    virtual const HeightServer* GetCollisionVolNear(const BoundingSphere&) const { return GetCollisionVol(); }
     // Makes a new blob shadow for this object.
     virtual void CreateShadow();
     // Rebuilds the collision volume; nothing by default.

@@ -127,6 +127,19 @@ std::vector<TestFace> FacingSquare(float x0, float x1, float y0, float y1, float
     return Quad({x0, y0, z, 0, 0}, {x1, y0, z, 1, 0}, {x1, y1, z, 1, 1}, {x0, y1, z, 0, 1});
 }
 
+std::vector<TestFace> BoxFaces(float x0, float x1, float y0, float y1, float z0, float z1)
+{
+    std::vector<TestFace> faces = UpFacingSquare(x0, x1, y1, z0, z1);
+    for (const std::vector<TestFace>& side :
+         {FacingSquare(x0, x1, y0, y1, z1), Quad({x1, y0, z0, 0, 0}, {x0, y0, z0, 1, 0}, {x0, y1, z0, 1, 1}, {x1, y1, z0, 0, 1}),
+          Quad({x1, y0, z1, 0, 0}, {x1, y0, z0, 1, 0}, {x1, y1, z0, 1, 1}, {x1, y1, z1, 0, 1}),
+          Quad({x0, y0, z0, 0, 0}, {x0, y0, z1, 1, 0}, {x0, y1, z1, 1, 1}, {x0, y1, z0, 0, 1})})
+    {
+        faces.insert(faces.end(), side.begin(), side.end());
+    }
+    return faces;
+}
+
 TestFace DownFacingTriangle()
 {
     return TestFace{{0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {0, 0, 1, 0, 1}};

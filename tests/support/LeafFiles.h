@@ -47,6 +47,10 @@ std::vector<TestFace> UpFacingSquare(float x0, float x1, float y, float z0, floa
 // and t along y.
 std::vector<TestFace> FacingSquare(float x0, float x1, float y0, float y1, float z);
 
+// A box's top and four sides, each facing out (no bottom): a crate that
+// blocks from every side and can be stood on.
+std::vector<TestFace> BoxFaces(float x0, float x1, float y0, float y1, float z0, float z1);
+
 // The triangle (0,0,0), (1,0,0), (0,0,1) -- facing down -- as in the
 // polygon normal examples.
 TestFace DownFacingTriangle();

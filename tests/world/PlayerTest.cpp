@@ -134,7 +134,7 @@ TEST_F(PlayerTest, MissilesAndCratesLeaveThePlayerAlone)
     EXPECT_EQ(g, 1);
     // Whether it rests on a taken crate is the running state's test.
     EXPECT_FALSE(player.NotifyPieceTaken(static_cast<Takeable*>(0)));
-    Player::SetPieceSupportTest([](Takeable*, Level*, CharacterGameObject* c) { return c != 0; });
+    Player::SetPieceSupportTest([](Takeable*, Level*, VisibleGameObject* c) { return c != 0; });
     EXPECT_TRUE(player.NotifyPieceTaken(static_cast<Takeable*>(0)));
     Player::SetPieceSupportTest(&EngineRunningVisGraph::PieceSupportsObject);
     player.NotifyPieceTaken(0, true); // the carrier's notification stays callable
