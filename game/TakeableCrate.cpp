@@ -78,7 +78,7 @@ void TakeableCrate::Use()
 {
     Player* pPlayer = Engine::Instance()->GetPlayer();
     const BoundingSphere* pSphere = GetBoundingSphere();
-    if (!pPlayer || pPlayer->GetActivePlatform() || !pSphere)
+    if (!pPlayer || pPlayer->GetPlatform() || !pSphere)
     {
         return;
     }

@@ -614,7 +614,10 @@ void CharacterGameObject::GatherNeighbours()
                 m_combinedHeightServer.AddHeightServer(pPlatform->GetHeightServer());
                 continue;
             }
-            const HeightServer* pVolume = static_cast<VisibleGameObject*>(pObject.GetPtr())->GetCollisionVol();
+            // A crate's volume counts only when it comes within a unit of
+            // this character's sphere.
+            const HeightServer* pVolume =
+                static_cast<VisibleGameObject*>(pObject.GetPtr())->GetCollisionVolNear(*GetBoundingSphere());
             if (pVolume)
             {
                 m_combinedHeightServer.AddHeightServer(*pVolume);

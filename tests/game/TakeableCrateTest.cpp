@@ -8,6 +8,8 @@
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
 #include "support/TestValues.h"
+#include "world/CharacterGameObject.h"
+#include "world/Platform.h"
 #include "world/Player.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +147,30 @@ TEST_F(TakeableCrateTest, CratesWithinAUnitOfTouchingHoldEachOthersVolumes)
     }
 }
 
+// A character's sphere (radius 0.5, 0.6 above its feet) against a crate's
+// (radius sqrt(3), 1 above its foot) grown by 1: 3 apart they meet.
+TEST_F(TakeableCrateTest, CharactersGatherACratesVolumeOnlyNearIt)
+{
+    CrateYard yard(1, "yard.comp");
+    TakeableCrate* pCrate = yard.AddCrate("box.comp", 0, 0, 0);
+    CharacterGameObject character;
+    character.SetLevel(yard.GetLevel());
+    struct Case
+    {
+        float x;
+        State crateState;
+        bool gathered;
+    } cases[] = {{3, UNKNOWN, true}, {4, UNKNOWN, false}, {3, TAKEN, false}, {3, OUT_OF_PLAY, false}};
+    for (const Case& c : cases)
+    {
+        pCrate->SetState(c.crateState);
+        character.SetOrientation(MakeOrientation(c.x, 0, 0, 0, 0, 0));
+        character.RefreshHeightServer();
+        EXPECT_EQ(HasGroundAt(character.GetHeightServer(), 0, 2), c.gathered) << c.x << " " << c.crateState;
+        EXPECT_TRUE(HasGroundAt(character.GetHeightServer(), c.x, 0));
+    }
+}
+
 TEST_F(TakeableCrateTest, UsePutsTheCrateWhereThePlayerStandsAndLiftsThePlayer)
 {
     Player* pPlayer = Engine::Instance()->GetPlayer();
@@ -161,6 +187,13 @@ TEST_F(TakeableCrateTest, UsePutsTheCrateWhereThePlayerStandsAndLiftsThePlayer)
     CrateYard yard(1, "yard.comp");
     TakeableCrate* pCrate = yard.AddCrate("box.comp", 4, 0, 4);
     pCrate->SetState(TAKEN);
+    // Nor while the player rides a platform.
+    Platform platform;
+    pPlayer->SetActivePlatform(&platform);
+    pCrate->Use();
+    EXPECT_EQ(pCrate->GetState(), TAKEN);
+    pPlayer->SetActivePlatform(0);
+
     pCrate->Use();
     EXPECT_EQ(pCrate->GetState(), UNKNOWN);
     EXPECT_TRUE(*pCrate->GetOrientation() == MakeOrientation(-3, 0, 2, 0, 45, 0));

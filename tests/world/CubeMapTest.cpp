@@ -5,6 +5,7 @@
 #include "scene/BoundingSphere.h"
 #include "scene/SolidComponent.h"
 #include "support/CollisionShapes.h"
+#include "support/CrateYard.h"
 #include "support/LeafFiles.h"
 
 #include <gtest/gtest.h>
@@ -222,4 +223,32 @@ TEST(CubeMap, ScenesFillFromEveryLeaf)
     EXPECT_EQ(map.Get(Cell(1, 2, 1)), CubeMap::HALF);
     EXPECT_EQ(map.Get(Cell(6, 0, 0)), CubeMap::OCCUPIED);
     EXPECT_EQ(map.Get(Cell(3, 0, 0)), CubeMap::EMPTY);
+}
+
+TEST(CubeMap, ALevelFillsFromItsSceneAndItsRestingPiecesOnly)
+{
+    SceneFiles files;
+    WriteYardFiles(files);
+    std::vector<TestFace> block = UpFacingSquare(-0.4f, 1.6f, 1, -0.3f, 1.7f);
+    std::vector<TestFace> side = FacingSquare(-0.4f, 1.6f, 0, 1, 1.7f);
+    block.insert(block.end(), side.begin(), side.end());
+    files.Write("step.leaf", LeafFile(8, "4", 2, block, false));
+    files.Write("yard.comp", CompositeFile({{"ground.leaf", 0, 0, 0, 0}, {"step.leaf", 10, 0, 10, 0}}));
+    CrateYard yard(1, "yard.comp");
+    // Crates standing at half units, so that their tops hold whole corners.
+    TakeableCrate* pResting = yard.AddCrate("box.comp", 0.5f, 0, 0.5f);
+    TakeableCrate* pCarried = yard.AddCrate("box.comp", 5.5f, 0, 0.5f);
+    TakeableCrate* pGone = yard.AddCrate("box.comp", -5.5f, 0, 0.5f);
+    pCarried->SetState(TAKEN);
+    pGone->SetState(OUT_OF_PLAY);
+    (void)pResting;
+
+    CubeMap map;
+    map.Create(yard.GetLevel());
+    EXPECT_EQ(map.Get(Cell(10, 0, 10)), CubeMap::OCCUPIED); // the scene's step
+    EXPECT_EQ(map.Get(Cell(0, 1, 0)), CubeMap::OCCUPIED);
+    EXPECT_EQ(map.Get(Cell(0, 0, 0)), CubeMap::OCCUPIED);
+    EXPECT_EQ(map.Get(Cell(5, 0, 0)), CubeMap::EMPTY);
+    EXPECT_EQ(map.Get(Cell(-6, 0, 0)), CubeMap::EMPTY);
+    EXPECT_EQ(map.GetNumCells(), 2 * 2 + 2 * 2 * 2);
 }
