@@ -105,14 +105,16 @@ void Engine::StartGame(const std::string&)
     ChangeState(EngineStateShowLevel::Name, IMMEDIATE_INITIALISE);
     ClearMessageQueue();
     ResetGameObjects();
-    SharedPtr<EngineState> pRunning = GetEngineState(EngineRunning::Name);
-    if (pRunning)
+    // Whatever is registered as "running" is initialised; only the running
+    // state itself has a new game to set up.
+    SharedPtr<EngineState> pRegistered = GetEngineState(EngineRunning::Name);
+    if (pRegistered)
     {
-        pRunning->Initialise();
+        pRegistered->Initialise();
     }
-    if (ER())
+    if (EngineRunning* pRunning = ER())
     {
-        ER()->OnNewGame();
+        pRunning->OnNewGame();
     }
     m_pSky->SetHour(GetConfigFloat("start_time_of_day"));
     ClearScrollingLines();
