@@ -5,28 +5,19 @@
 // height server, then its move.  The measured stupid walks a circle in the
 // middle of the room.  Run vorn_bench for real numbers; it needs a display,
 // since the scenery and the characters bind their textures as they load.
+#include "bench/GeneratedRoom.h"
 #include "engine/ConfigHack.h"
 #include "engine/Engine.h"
-#include "foundation/File.h"
-#include "foundation/FileImplGlue.h"
-#include "foundation/GlueFileMem.h"
-#include "scene/PolyDrawer.h"
-#include "scene/PolyLoader.h"
-#include "scene/Polygon.h"
-#include "scene/SolidComposite.h"
-#include "support/GlContext.h"
 #include "support/TestValues.h"
 #include "world/CharacterControl.h"
 #include "world/CharacterManager.h"
 #include "world/Level.h"
 #include "world/Npc.h"
 #include "world/Player.h"
-#include "world/Room.h"
 #include "world/SolidGameObject.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <vector>
 
 using namespace Trevalder;
@@ -45,19 +36,7 @@ class GeneratedLevel
 public:
     GeneratedLevel() : m_ready(false), m_nextId(101)
     {
-        static PolyLoader s_loader;
-        static PolyDrawOpenGL s_drawer;
-        if (!Polygon::s_polyLoader)
-        {
-            Polygon::s_polyLoader = &s_loader;
-        }
-        if (!Polygon::s_polyDrawer)
-        {
-            Polygon::s_polyDrawer = &s_drawer;
-        }
-        File::SetRoot(VORN_BUILD_DIR, "/");
-        if (!GlContext::Ensure() ||
-            !(FileImplGlue::IsReady() || FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem)))
+        if (!OpenBuiltData())
         {
             return;
         }
@@ -113,25 +92,11 @@ public:
 private:
     bool MakeRoom()
     {
-        SharedPtr<SolidComposite> pScene(new SolidComposite);
-        pScene->AddComponent(SolidComponent::LoadSolid("meadow.comp"));
-        const Orientation walls[] = {MakeOrientation(0, 0, -22.5f, 0, 0, 0), MakeOrientation(0, 0, 22.5f, 0, 0, 0),
-                                     MakeOrientation(-22.5f, 0, 0, 0, 90, 0),
-                                     MakeOrientation(22.5f, 0, 0, 0, 90, 0)};
-        for (const Orientation& at : walls)
+        SharedPtr<Room> pRoom = GeneratedRoom(1, 1);
+        if (!pRoom)
         {
-            SharedPtr<SolidComponent> pWall = SolidComponent::LoadSolid("boundary.comp");
-            if (!pWall)
-            {
-                return false;
-            }
-            pWall->SetOrientation(at);
-            pScene->AddComponent(pWall);
+            return false;
         }
-        pScene->CreateBoundingSphere(IdentityMatrix());
-        pScene->StoreHeights(IdentityMatrix());
-        SharedPtr<Room> pRoom(new Room(1, 1));
-        pRoom->SetScene(pScene);
         m_level.AddRoom(pRoom);
         m_level.SetRoomId(1);
         return true;

@@ -4,14 +4,7 @@
 // archive: a refill of a crate in the open and of one by a wall, and the
 // question for a crate that stays put.  Run vorn_bench for real numbers; it
 // needs a display, since the scenery binds its textures as it loads.
-#include "foundation/FileImplGlue.h"
-#include "foundation/GlueFileMem.h"
-#include "foundation/File.h"
-#include "scene/PolyDrawer.h"
-#include "scene/PolyLoader.h"
-#include "scene/Polygon.h"
-#include "scene/SolidComposite.h"
-#include "support/GlContext.h"
+#include "bench/GeneratedRoom.h"
 #include "support/TestValues.h"
 #include "world/Level.h"
 #include "world/SolidGameObject.h"
@@ -36,45 +29,14 @@ class MeadowLevel
 public:
     MeadowLevel()
     {
-        // The polygon strategies and the archive, unless another benchmark
-        // has set them up already.
-        static PolyLoader s_loader;
-        static PolyDrawOpenGL s_drawer;
-        if (!Polygon::s_polyLoader)
+        m_ready = OpenBuiltData();
+        SharedPtr<Room> pRoom = m_ready ? GeneratedRoom(1, 0) : SharedPtr<Room>();
+        m_ready = m_ready && pRoom;
+        if (m_ready)
         {
-            Polygon::s_polyLoader = &s_loader;
+            m_level.AddRoom(pRoom);
+            m_level.SetRoomId(1);
         }
-        if (!Polygon::s_polyDrawer)
-        {
-            Polygon::s_polyDrawer = &s_drawer;
-        }
-        File::SetRoot(VORN_BUILD_DIR, "/");
-        m_ready = GlContext::Ensure() &&
-                  (FileImplGlue::IsReady() || FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem));
-        if (!m_ready)
-        {
-            return;
-        }
-        SharedPtr<SolidComposite> pScene(new SolidComposite);
-        pScene->AddComponent(SolidComponent::LoadSolid("meadow.comp"));
-        const Orientation walls[] = {MakeOrientation(0, 0, -22.5f, 0, 0, 0), MakeOrientation(0, 0, 22.5f, 0, 0, 0),
-                                     MakeOrientation(-22.5f, 0, 0, 0, 90, 0), MakeOrientation(22.5f, 0, 0, 0, 90, 0)};
-        for (const Orientation& at : walls)
-        {
-            SharedPtr<SolidComponent> pWall = SolidComponent::LoadSolid("boundary.comp");
-            m_ready = m_ready && pWall;
-            if (pWall)
-            {
-                pWall->SetOrientation(at);
-                pScene->AddComponent(pWall);
-            }
-        }
-        pScene->CreateBoundingSphere(IdentityMatrix());
-        pScene->StoreHeights(IdentityMatrix());
-        SharedPtr<Room> pRoom(new Room(1, 0));
-        pRoom->SetScene(pScene);
-        m_level.AddRoom(pRoom);
-        m_level.SetRoomId(1);
     }
 
     bool IsReady() const { return m_ready; }

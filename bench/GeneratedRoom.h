@@ -1,0 +1,74 @@
+// Benchmarks on the built data set: the polygon strategies and the archive
+// made ready once for every benchmark, and the room of a generated level as
+// the level builder makes it (the meadow, with the boundary walls round the
+// play area of 20).
+#ifndef TREVALDER_BENCH_GENERATED_ROOM_H
+#define TREVALDER_BENCH_GENERATED_ROOM_H
+
+#include "foundation/File.h"
+#include "foundation/FileImplGlue.h"
+#include "foundation/GlueFileMem.h"
+#include "scene/PolyDrawer.h"
+#include "scene/PolyLoader.h"
+#include "scene/Polygon.h"
+#include "scene/SolidComposite.h"
+#include "support/GlContext.h"
+#include "support/TestValues.h"
+#include "world/Room.h"
+
+namespace Trevalder
+{
+
+// The strategies and the archive, unless another benchmark has set them up
+// already; false without a display (scenery binds its textures as it loads)
+// or without "data.glue".
+inline bool OpenBuiltData()
+{
+    static PolyLoader s_loader;
+    static PolyDrawOpenGL s_drawer;
+    if (!Polygon::s_polyLoader)
+    {
+        Polygon::s_polyLoader = &s_loader;
+    }
+    if (!Polygon::s_polyDrawer)
+    {
+        Polygon::s_polyDrawer = &s_drawer;
+    }
+    File::SetRoot(VORN_BUILD_DIR, "/");
+    return GlContext::Ensure() &&
+           (FileImplGlue::IsReady() || FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem));
+}
+
+// The generated room with its scene prepared; null when a part of the scene
+// cannot be loaded.
+inline SharedPtr<Room> GeneratedRoom(int id, int levelId)
+{
+    SharedPtr<SolidComposite> pScene(new SolidComposite);
+    SharedPtr<SolidComponent> pMeadow = SolidComponent::LoadSolid("meadow.comp");
+    if (!pMeadow)
+    {
+        return SharedPtr<Room>();
+    }
+    pScene->AddComponent(pMeadow);
+    const Orientation walls[] = {MakeOrientation(0, 0, -22.5f, 0, 0, 0), MakeOrientation(0, 0, 22.5f, 0, 0, 0),
+                                 MakeOrientation(-22.5f, 0, 0, 0, 90, 0), MakeOrientation(22.5f, 0, 0, 0, 90, 0)};
+    for (const Orientation& at : walls)
+    {
+        SharedPtr<SolidComponent> pWall = SolidComponent::LoadSolid("boundary.comp");
+        if (!pWall)
+        {
+            return SharedPtr<Room>();
+        }
+        pWall->SetOrientation(at);
+        pScene->AddComponent(pWall);
+    }
+    pScene->CreateBoundingSphere(IdentityMatrix());
+    pScene->StoreHeights(IdentityMatrix());
+    SharedPtr<Room> pRoom(new Room(id, levelId));
+    pRoom->SetScene(pScene);
+    return pRoom;
+}
+
+} // namespace Trevalder
+
+#endif
