@@ -65,6 +65,7 @@ const Exception EXCEPTIONS[] = {
     {"world/PieceMover.*", "game/Effect.h", "the crate carrier bursts particles at the corners of a crate it takes or drops"},
     {"game/PowerUpRecipients.cpp", "states/EngineRunning.h", "the speed power-up changes the running state's player speed"},
     {"game/Bonus.cpp", "states/EngineRunning.h", "a collected bonus adds time to the running state's level timer"},
+    {"game/Stupid.cpp", "states/EngineRunning.h", "a stupid at home adds points and time to the running state's score and level timer"},
 };
 
 struct Include
