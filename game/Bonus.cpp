@@ -11,9 +11,10 @@
 namespace Trevalder
 {
 
+const char* const BONUS_BURST_FILE = "melonexplode.txt";
+
 namespace
 {
-const char* const BURST_FILE = "melonexplode.txt";
 
 void PlaySound(const char* key)
 {
@@ -24,7 +25,7 @@ void PlaySound(const char* key)
 
 Bonus::Bonus() : m_pBurst(new ExplosionEffect)
 {
-    m_pBurst->Load(BURST_FILE);
+    m_pBurst->Load(BONUS_BURST_FILE);
 }
 
 SharedPtr<ExplosionEffect> Bonus::NewBurst() const

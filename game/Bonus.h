@@ -20,6 +20,9 @@
 namespace Trevalder
 {
 
+// The burst file of bonuses and beans.
+extern const char* const BONUS_BURST_FILE; // "melonexplode.txt"
+
 class Bonus : public SolidGameObject
 {
 public:

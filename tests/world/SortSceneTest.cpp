@@ -7,8 +7,12 @@
 #include "scene/Attrib.h"
 #include "scene/AttribDecorator.h"
 #include "scene/SolidComposite.h"
+#include "support/CharacterWorld.h"
+#include "support/GlContext.h"
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
+#include "support/TestRoom.h"
+#include "world/Level.h"
 
 #include <gtest/gtest.h>
 
@@ -245,4 +249,47 @@ TEST_F(SortSceneTest, LoadReadsTheSolidsAndReportsWhatIsMissing)
             EXPECT_TRUE(reports.Has(c.message)) << c.message;
         }
     }
+}
+
+namespace
+{
+
+class SortSceneCharacterTest : public CharacterWorldTest
+{
+protected:
+    void TearDown() override { Engine::Instance()->ClearGameObjects(); }
+};
+
+} // namespace
+
+// A tree of the scene, a trunk 1 wide standing at (0, 0, 5), stops a
+// character walking at it from the origin.
+TEST_F(SortSceneCharacterTest, ACharacterBumpsIntoATree)
+{
+    REQUIRE_GL();
+    m_files.Write("floor.leaf", LeafFile(11, "4", 2, UpFacingSquare(-20, 20, 0, -20, 20), false));
+    m_files.Write("floor.comp", CompositeFile({{"floor.leaf", 0, 0, 0, 0}}));
+    WriteBoxSolid(m_files, "trunk.comp", 1, 3);
+    SharedPtr<Level> pLevel(new Level);
+    pLevel->AddRoom(RoomOfScene(1, 0, "floor.comp"));
+    pLevel->SetRoomId(1);
+
+    SharedPtr<SortScene> pTrees(new SortScene);
+    SharedPtr<SolidComponent> trunk = SolidComponent::LoadSolid("trunk.comp");
+    trunk->GetOrientation()->z = 5;
+    pTrees->AddSolid(trunk);
+    pTrees->SetId(7);
+    pTrees->SetRoomId(1);
+    pLevel->AddGameObject(pTrees.GetPtr());
+
+    CharacterGameObject walker;
+    walker.SetLevel(pLevel.GetPtr());
+    Place(&walker, 0, 0, 0);
+    walker.SetForwardVel(5);
+    for (int i = 0; i < 50; ++i)
+    {
+        Frame(&walker);
+    }
+    EXPECT_LT(walker.GetOrientation()->z, 4.01f);
+    EXPECT_GT(walker.GetOrientation()->z, 3.5f);
 }
