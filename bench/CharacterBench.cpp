@@ -1,6 +1,7 @@
 // One character's frame in a room like a generated level: the meadow with
 // its boundary walls around the play area of 20, 40 crates and 4 sheds on
-// the 5-unit spots, 10 stupids between them and the player.  The frame is
+// the 5-unit spots, 10 stupids between them and the player (a character
+// gathers only the crates within a unit of it, the rest whole).  The frame is
 // what the running state does for a character: the refresh of its combined
 // height server, then its move.  The measured stupid walks a circle in the
 // middle of the room.  Run vorn_bench for real numbers; it needs a display,
@@ -8,6 +9,7 @@
 #include "bench/GeneratedRoom.h"
 #include "engine/ConfigHack.h"
 #include "engine/Engine.h"
+#include "game/TakeableCrate.h"
 #include "support/TestValues.h"
 #include "world/CharacterControl.h"
 #include "world/CharacterManager.h"
@@ -59,11 +61,11 @@ public:
                 const bool corner = (i == -3 || i == 3) && (j == -3 || j == 3);
                 if (corner)
                 {
-                    AddScenery("shed.comp", i * 5.0f, j * 5.0f);
+                    AddSolid(new Scenery, "shed.comp", i * 5.0f, j * 5.0f);
                 }
                 else if (!(i == 0 && j == 0) && crates < 40)
                 {
-                    AddScenery("crate.comp", i * 5.0f, j * 5.0f);
+                    AddSolid(new TakeableCrate, "crate.comp", i * 5.0f, j * 5.0f);
                     ++crates;
                 }
             }
@@ -102,9 +104,9 @@ private:
         return true;
     }
 
-    void AddScenery(const char* name, float x, float z)
+    void AddSolid(SolidGameObject* pSolid, const char* name, float x, float z)
     {
-        SharedPtr<Scenery> pObject(new Scenery);
+        SharedPtr<SolidGameObject> pObject(pSolid);
         pObject->SetId(m_nextId++);
         pObject->SetRoomId(1);
         pObject->SetSolid(SolidComponent::LoadSolid(name));
