@@ -220,6 +220,46 @@ TEST_F(VisibilityGraphRc2Test, PointsWithoutACellAreNeverLinked)
     EXPECT_FALSE(graph->PathExists(VertexBase(0, 1, 0), VertexBase(3, 1, 4), R)); // 5 long
 }
 
+typedef VisibilityGraphRc2Test VisibilityGraphWithObjectsTest;
+
+TEST_F(VisibilityGraphWithObjectsTest, EveryMoveRebuildsFromTheSceneAndTheRestingCrates)
+{
+    m_files.Write("yard.comp", CompositeFile({{"ground.leaf", 0, 0, 0, 0}, {"p.visb", -4, 1, 0, 0}, {"q.visb", 4, 1, 0, 0}}));
+    CrateYard yard(1, "yard.comp");
+    TakeableCrate* pCrate = yard.AddCrate("box.comp", 0.5f, 0, 0.5f);
+    SharedPtr<VisibilityGraphWithObjects> graph(new VisibilityGraphWithObjects);
+    graph->SetScene(yard.GetScene());
+    graph->SetLevel(yard.GetLevel());
+    graph->CreateGraph(R);
+    const VertexBase p(-4, 1, 0), q(4, 1, 0), top(0.5f, 3, 0.5f);
+    EXPECT_EQ(graph->GetNumNodes(), 3);
+    EXPECT_FALSE(Linked(graph.GetPtr(), p, q));
+    EXPECT_TRUE(graph->ObstructionExists(p, q, R));
+    EXPECT_EQ(graph->GetVisiblityPoints(pCrate->GetSolid()), (std::vector<VertexBase>{top}));
+    EXPECT_TRUE(graph->GetVisiblityPoints(yard.GetScene()).empty());
+
+    // Out of the grid and back, its state kept.
+    const CubeMap::Coord under(0, 1, 0);
+    EXPECT_EQ(graph->GetCubeMap().Get(under), CubeMap::OCCUPIED);
+    pCrate->SetState(OUT_OF_PLAY);
+    graph->CubeMapRemove(pCrate);
+    EXPECT_EQ(pCrate->GetState(), OUT_OF_PLAY);
+    EXPECT_EQ(graph->GetCubeMap().Get(under), CubeMap::EMPTY);
+    pCrate->SetState(UNKNOWN);
+    graph->CubeMapAdd(pCrate);
+    EXPECT_EQ(graph->GetCubeMap().Get(under), CubeMap::OCCUPIED);
+
+    pCrate->SetState(TAKEN);
+    graph->UpdatePieceTaken(pCrate, R);
+    EXPECT_EQ(graph->GetNumNodes(), 2);
+    EXPECT_TRUE(Linked(graph.GetPtr(), p, q));
+    EXPECT_EQ(graph->GetCubeMap().Get(under), CubeMap::EMPTY);
+    pCrate->SetState(UNKNOWN);
+    graph->UpdatePieceDropped(pCrate, R);
+    EXPECT_EQ(graph->GetNumNodes(), 3);
+    EXPECT_FALSE(Linked(graph.GetPtr(), p, q));
+}
+
 // Random takes, drops and turns in place of box crates on flat ground,
 // between markers on the ground, at crate height, between the two and on
 // stacks: after every step the upkept graph is the one a rebuild makes.
