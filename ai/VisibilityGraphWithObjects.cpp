@@ -189,18 +189,6 @@ void VisibilityGraphWithObjects::CreateGraph(float radius)
     VisibilityGraph::CreateGraph(radius);
 }
 
-void VisibilityGraphWithObjects::UpdatePieceTaken(Takeable*, float radius)
-{
-    Clear();
-    CreateGraph(radius);
-}
-
-void VisibilityGraphWithObjects::UpdatePieceDropped(Takeable*, float radius)
-{
-    Clear();
-    CreateGraph(radius);
-}
-
 void VisibilityGraphWithObjects::UpdatePieceRotated(Takeable*, float radius)
 {
     Clear();

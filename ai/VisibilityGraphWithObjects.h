@@ -36,9 +36,8 @@ public:
     // The scene's markers, the grid, the resting crates' markers, then
     // every node linked with each node mutually visible with it.
     void CreateGraph(float radius) override;
-    // Each a full rebuild here: Clear, then CreateGraph.
-    void UpdatePieceTaken(Takeable* pPiece, float radius) override;
-    void UpdatePieceDropped(Takeable* pPiece, float radius) override;
+    // A full rebuild here (Clear, then CreateGraph), as for a take or a
+    // drop.
     virtual void UpdatePieceRotated(Takeable* pPiece, float radius);
 
     // No longer than the longest link, the grid's walk test both ways

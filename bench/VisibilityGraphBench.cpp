@@ -119,6 +119,18 @@ private:
     std::unique_ptr<InLevelState> m_pState;
 };
 
+// The meadow, or null after the benchmark is marked skipped.
+Meadow* ReadyMeadow(benchmark::State& state)
+{
+    Meadow& meadow = Meadow::Instance();
+    if (!meadow.IsReady())
+    {
+        state.SkipWithError("no display, or the built data set cannot be read");
+        return 0;
+    }
+    return &meadow;
+}
+
 void CountGraph(benchmark::State& state)
 {
     SharedPtr<VisibilityGraph> graph = EngineRunningVisGraph::GetVisibilityGraph();
@@ -131,61 +143,64 @@ void CountGraph(benchmark::State& state)
     state.counters["links"] = links / 2;
 }
 
-} // namespace
-
-static void BM_RecalcVisGraphPieceTaken(benchmark::State& state)
+// Takes and drops crate after crate, timing the takes or the drops.
+void TimeCrateMoves(benchmark::State& state, bool timeTakes)
 {
-    Meadow& meadow = Meadow::Instance();
-    if (!meadow.IsReady())
+    Meadow* pMeadow = ReadyMeadow(state);
+    if (!pMeadow)
     {
-        state.SkipWithError("no display, or the built data set cannot be read");
         return;
     }
     int i = 0;
     for (auto _ : state)
     {
-        TakeableCrate* pCrate = meadow.Crate(i++);
+        TakeableCrate* pCrate = pMeadow->Crate(i++);
+        if (!timeTakes)
+        {
+            state.PauseTiming();
+        }
         EngineRunningVisGraph::RecalcVisGraphPieceTaken(pCrate);
-        state.PauseTiming();
+        if (timeTakes)
+        {
+            state.PauseTiming();
+        }
+        else
+        {
+            state.ResumeTiming();
+        }
         EngineRunningVisGraph::RecalcVisGraphPieceDropped(pCrate);
-        state.ResumeTiming();
+        if (timeTakes)
+        {
+            state.ResumeTiming();
+        }
     }
     CountGraph(state);
+}
+
+} // namespace
+
+static void BM_RecalcVisGraphPieceTaken(benchmark::State& state)
+{
+    TimeCrateMoves(state, true);
 }
 BENCHMARK(BM_RecalcVisGraphPieceTaken)->Unit(benchmark::kMicrosecond);
 
 static void BM_RecalcVisGraphPieceDropped(benchmark::State& state)
 {
-    Meadow& meadow = Meadow::Instance();
-    if (!meadow.IsReady())
-    {
-        state.SkipWithError("no display, or the built data set cannot be read");
-        return;
-    }
-    int i = 0;
-    for (auto _ : state)
-    {
-        TakeableCrate* pCrate = meadow.Crate(i++);
-        state.PauseTiming();
-        EngineRunningVisGraph::RecalcVisGraphPieceTaken(pCrate);
-        state.ResumeTiming();
-        EngineRunningVisGraph::RecalcVisGraphPieceDropped(pCrate);
-    }
-    CountGraph(state);
+    TimeCrateMoves(state, false);
 }
 BENCHMARK(BM_RecalcVisGraphPieceDropped)->Unit(benchmark::kMicrosecond);
 
 static void BM_RecalcVisGraph(benchmark::State& state)
 {
-    Meadow& meadow = Meadow::Instance();
-    if (!meadow.IsReady())
+    Meadow* pMeadow = ReadyMeadow(state);
+    if (!pMeadow)
     {
-        state.SkipWithError("no display, or the built data set cannot be read");
         return;
     }
     for (auto _ : state)
     {
-        EngineRunningVisGraph::RecalcVisGraph(meadow.GetLevel());
+        EngineRunningVisGraph::RecalcVisGraph(pMeadow->GetLevel());
     }
     CountGraph(state);
 }
@@ -194,10 +209,9 @@ BENCHMARK(BM_RecalcVisGraph)->Unit(benchmark::kMicrosecond);
 // From one corner of the play area to the opposite one, on the ground.
 static void BM_PathFinderAcrossTheCrates(benchmark::State& state)
 {
-    Meadow& meadow = Meadow::Instance();
-    if (!meadow.IsReady())
+    Meadow* pMeadow = ReadyMeadow(state);
+    if (!pMeadow)
     {
-        state.SkipWithError("no display, or the built data set cannot be read");
         return;
     }
     SharedPtr<VisibilityGraph> graph = EngineRunningVisGraph::GetVisibilityGraph();

@@ -29,6 +29,9 @@ protected:
     {
         VisibilityGraph::SetMaxLinkLength(EngineRunningVisGraph::MAX_LINK_LENGTH);
         WriteYardFiles(m_files);
+        // Raised ground: a plateau 1 high, whose cells are solid rather than
+        // the floor's.
+        m_files.Write("plateau.leaf", LeafFile(8, "4", 2, BoxFaces(-20, 20, 0, 1, -20, 20), false));
     }
 
     // The graph built afresh for the yard, as a new level's is.
@@ -58,6 +61,14 @@ bool Linked(VisibilityGraph* pGraph, const VertexBase& a, const VertexBase& b)
         }
     }
     return false;
+}
+
+// Takes the crate, puts it at the place and drops it, as carrying does.
+void Carry(TakeableCrate* pCrate, const Orientation& to)
+{
+    EngineRunningVisGraph::RecalcVisGraphPieceTaken(pCrate);
+    pCrate->SetOrientation(to);
+    EngineRunningVisGraph::RecalcVisGraphPieceDropped(pCrate);
 }
 
 // The same nodes, with the same counts, and the same links.
@@ -148,7 +159,6 @@ TEST_F(VisibilityGraphRc2Test, SharedMarkersCountTheirOwnersAndTheScenesCountsOn
 // whose slope rises half a unit per unit makes the climb a walk.
 TEST_F(VisibilityGraphRc2Test, ADroppedHalfStepRampLinksTheClimbItMakesWalkable)
 {
-    m_files.Write("plateau.leaf", LeafFile(8, "4", 2, BoxFaces(-20, 20, 0, 1, -20, 20), false));
     m_files.Write("step.leaf", LeafFile(8, "4", 2, BoxFaces(3, 6, 1, 2, -2, 3), false));
     m_files.Write("yard.comp", CompositeFile({{"plateau.leaf", 0, 0, 0, 0}, {"step.leaf", 0, 0, 0, 0},
                                               {"a.visb", -3.5f, 2, 0.5f, 0}, {"b.visb", 4.5f, 3.5f, 0.5f, 0}}));
@@ -165,9 +175,7 @@ TEST_F(VisibilityGraphRc2Test, ADroppedHalfStepRampLinksTheClimbItMakesWalkable)
     EXPECT_FALSE(graph->PathExists(a, b, R)); // in sight, but a full step up
     EXPECT_FALSE(Linked(graph.GetPtr(), a, b));
 
-    EngineRunningVisGraph::RecalcVisGraphPieceTaken(pRamp);
-    pRamp->SetOrientation(MakeOrientation(2, 1, 0, 0, 0, 0));
-    EngineRunningVisGraph::RecalcVisGraphPieceDropped(pRamp);
+    Carry(pRamp, MakeOrientation(2, 1, 0, 0, 0, 0));
     EXPECT_TRUE(Linked(graph.GetPtr(), a, b));
     ExpectSameGraph(*dynamic_cast<VisibilityGraphRc2*>(graph.GetPtr()), *Fresh(&yard), "after the ramp");
 }
@@ -177,7 +185,6 @@ TEST_F(VisibilityGraphRc2Test, ADroppedHalfStepRampLinksTheClimbItMakesWalkable)
 // are a full step up for the walk.
 TEST_F(VisibilityGraphRc2Test, ADropRemovesTheLinksItsCellsBreak)
 {
-    m_files.Write("plateau.leaf", LeafFile(8, "4", 2, BoxFaces(-20, 20, 0, 1, -20, 20), false));
     m_files.Write("yard.comp", CompositeFile({{"plateau.leaf", 0, 0, 0, 0}, {"p.visb", -4.5f, 2, 0.5f, 0},
                                               {"q.visb", 4.5f, 2, 0.5f, 0}}));
     std::vector<TestFace> plate = UpFacingSquare(-1, 1, 1, -1, 1);
@@ -195,9 +202,7 @@ TEST_F(VisibilityGraphRc2Test, ADropRemovesTheLinksItsCellsBreak)
     SharedPtr<VisibilityGraph> graph = EngineRunningVisGraph::GetVisibilityGraph();
     ASSERT_TRUE(Linked(graph.GetPtr(), p, q));
 
-    EngineRunningVisGraph::RecalcVisGraphPieceTaken(pPlate);
-    pPlate->SetOrientation(MakeOrientation(0, 1, 0, 0, 0, 0));
-    EngineRunningVisGraph::RecalcVisGraphPieceDropped(pPlate);
+    Carry(pPlate, MakeOrientation(0, 1, 0, 0, 0, 0));
     VisibilityGraphWithObjects* pGraph = dynamic_cast<VisibilityGraphWithObjects*>(graph.GetPtr());
     EXPECT_FALSE(pGraph->ObstructionExists(p, q, R));
     EXPECT_FALSE(Linked(graph.GetPtr(), p, q));

@@ -27,12 +27,8 @@ TEST(VisibilityGraph, ALinkNeedsSightBothWaysThroughTheScene)
                                             {"front.visb", 0, 1, 2, 0},
                                             {"behind.visb", 0, 1, -2, 0},
                                             {"aside.visb", 6, 1, 2, 0}}));
-    SharedPtr<SolidComponent> room = SolidComponent::LoadSolid("room.comp");
+    SharedPtr<SolidComponent> room = LoadPreparedSolid("room.comp");
     ASSERT_TRUE(room);
-    Matrix identity;
-    identity.identity();
-    room->CreateBoundingSphere(identity);
-    room->StoreHeights(identity);
 
     VisibilityGraph::SetMaxLinkLength(1000);
     SharedPtr<VisibilityGraph> graph(new VisibilityGraph);

@@ -32,16 +32,6 @@ protected:
         m_files.Write("yard.comp", CompositeFile({{"ground.leaf", 0, 0, 0, 0}}));
     }
 
-    // Runs the loader on a versioned file of the given data lines.
-    template <class Loader>
-    bool LoadRecord(const std::string& lines, Loader load)
-    {
-        m_files.Write("record.txt", "1\n" + lines);
-        File file;
-        EXPECT_TRUE(file.OpenRead("record.txt"));
-        return load(&file);
-    }
-
     SceneFiles m_files;
 };
 
@@ -87,7 +77,7 @@ TEST_F(TakeableCrateTest, RecordsReportWhereTheyStop)
         TakeableCrate crate;
         Shed shed;
         CrocHome home;
-        EXPECT_FALSE(LoadRecord(c.lines, [&](File* f) {
+        EXPECT_FALSE(m_files.LoadRecord(c.lines, [&](File* f) {
             return c.kind == CRATE ? crate.Load(f) : c.kind == SHED ? shed.Load(f) : home.Load(f);
         })) << c.lines;
         const std::vector<std::string>& lines = capture.Lines();
@@ -99,20 +89,20 @@ TEST_F(TakeableCrateTest, RecordsReportWhereTheyStop)
 TEST_F(TakeableCrateTest, GoodRecordsPlaceTheirSolidsAndAFileCrateKnowsItsType)
 {
     TakeableCrate crate;
-    ASSERT_TRUE(LoadRecord("box.comp\n5\n0\n-5\n0\n90\n0\n", [&](File* f) { return crate.Load(f); }));
+    ASSERT_TRUE(m_files.LoadRecord("box.comp\n5\n0\n-5\n0\n90\n0\n", [&](File* f) { return crate.Load(f); }));
     EXPECT_EQ(crate.GetType(), "box.comp");
     EXPECT_TRUE(crate.GetStartOrientation() == MakeOrientation(5, 0, -5, 0, 90, 0));
     EXPECT_TRUE(*crate.GetOrientation() == MakeOrientation(5, 0, -5, 0, 90, 0));
     EXPECT_STREQ(crate.GetTypeName(), "crate");
 
     Shed shed;
-    ASSERT_TRUE(LoadRecord("box.comp\n1\n2\n3\n0\n90\n0\n6.5\n", [&](File* f) { return shed.Load(f); }));
+    ASSERT_TRUE(m_files.LoadRecord("box.comp\n1\n2\n3\n0\n90\n0\n6.5\n", [&](File* f) { return shed.Load(f); }));
     EXPECT_TRUE(*shed.GetOrientation() == MakeOrientation(1, 2, 3, 0, 90, 0));
     EXPECT_FLOAT_EQ(shed.GetShadowSize(), 6.5f);
     EXPECT_STREQ(shed.GetTypeName(), "shed");
 
     CrocHome home;
-    ASSERT_TRUE(LoadRecord("1\n2\n3\n1\n", [&](File* f) { return home.Load(f); }));
+    ASSERT_TRUE(m_files.LoadRecord("1\n2\n3\n1\n", [&](File* f) { return home.Load(f); }));
     EXPECT_TRUE(*home.GetBoundingSphere() == BoundingSphere(VertexBase(1, 2, 3), 1));
     EXPECT_STREQ(home.GetTypeName(), "crochome");
 

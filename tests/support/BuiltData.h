@@ -34,18 +34,7 @@ protected:
     // The scene, prepared once as a room prepares its own: bounding spheres
     // and collision heights from the identity matrix.  Null when it cannot
     // be loaded.
-    static SharedPtr<SolidComponent> LoadPrepared(const std::string& name)
-    {
-        SharedPtr<SolidComponent> solid = SolidComponent::LoadSolid(name);
-        if (solid)
-        {
-            Matrix identity;
-            identity.identity();
-            solid->CreateBoundingSphere(identity);
-            solid->StoreHeights(identity);
-        }
-        return solid;
-    }
+    static SharedPtr<SolidComponent> LoadPrepared(const std::string& name) { return LoadPreparedSolid(name); }
 
     SceneFiles m_files;
 };

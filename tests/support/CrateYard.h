@@ -33,13 +33,7 @@ class CrateYard
 public:
     CrateYard(int levelId, const std::string& sceneName) : m_nextId(levelId * 1000 + 101)
     {
-        SharedPtr<SolidComponent> pScene = SolidComponent::LoadSolid(sceneName);
-        if (pScene)
-        {
-            pScene->CreateBoundingSphere(IdentityMatrix());
-            pScene->StoreHeights(IdentityMatrix());
-        }
-        Enter(levelId, pScene);
+        Enter(levelId, LoadPreparedSolid(sceneName));
     }
     // Over a scene that is prepared already.
     CrateYard(int levelId, SharedPtr<SolidComponent> pScene) : m_nextId(levelId * 1000 + 101)

@@ -3,7 +3,10 @@
 #ifndef TREVALDER_TEST_LEAF_FILES_H
 #define TREVALDER_TEST_LEAF_FILES_H
 
+#include "foundation/File.h"
+#include "scene/SolidComponent.h"
 #include "support/TempDir.h"
+#include "support/TestValues.h"
 
 #include <string>
 #include <vector>
@@ -55,6 +58,20 @@ std::vector<TestFace> BoxFaces(float x0, float x1, float y0, float y1, float z0,
 // polygon normal examples.
 TestFace DownFacingTriangle();
 
+// The scene file's node tree prepared as a room prepares its scene: bounding
+// spheres, then collision heights, from the identity matrix.  Null when it
+// cannot be loaded.
+inline SharedPtr<SolidComponent> LoadPreparedSolid(const std::string& name)
+{
+    SharedPtr<SolidComponent> pSolid = SolidComponent::LoadSolid(name);
+    if (pSolid)
+    {
+        pSolid->CreateBoundingSphere(IdentityMatrix());
+        pSolid->StoreHeights(IdentityMatrix());
+    }
+    return pSolid;
+}
+
 // A data root of scene files for one test: a fresh folder made the data
 // root, the polygon loader and drawer installed and the leaf cache emptied
 // and no leaf renderer set (the same again, with the root restored, at the end).
@@ -67,6 +84,15 @@ public:
     ~SceneFiles();
 
     void Write(const std::string& name, const std::string& text) const { m_dir.Write(name, text); }
+    // Writes the data lines as "record.txt", a versioned text file, and runs
+    // the loader on it; false, without the loader, when it cannot be opened.
+    template <class Loader>
+    bool LoadRecord(const std::string& lines, Loader load) const
+    {
+        Write("record.txt", "1\n" + lines);
+        File file;
+        return file.OpenRead("record.txt") && load(&file);
+    }
     const TempDir& Dir() const { return m_dir; }
 
 private:

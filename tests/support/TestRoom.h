@@ -4,7 +4,7 @@
 #ifndef TREVALDER_TEST_TEST_ROOM_H
 #define TREVALDER_TEST_TEST_ROOM_H
 
-#include "support/TestValues.h"
+#include "support/LeafFiles.h"
 #include "world/Room.h"
 
 #include <string>
@@ -16,13 +16,7 @@ namespace Trevalder
 inline SharedPtr<Room> RoomOfScene(int id, int levelId, const std::string& sceneName)
 {
     SharedPtr<Room> pRoom(new Room(id, levelId));
-    SharedPtr<SolidComponent> pScene = SolidComponent::LoadSolid(sceneName);
-    if (pScene)
-    {
-        pScene->CreateBoundingSphere(IdentityMatrix());
-        pScene->StoreHeights(IdentityMatrix());
-    }
-    pRoom->SetScene(pScene);
+    pRoom->SetScene(LoadPreparedSolid(sceneName));
     return pRoom;
 }
 

@@ -210,12 +210,8 @@ TEST(CubeMap, ScenesFillFromEveryLeaf)
     files.Write("block.leaf", LeafFile(7, "4", 2, block, false));
     files.Write("pair.comp", CompositeFile({{"block.leaf", 0, 0, 0, 0}, {"block.leaf", 5, 0, 0, 0}}));
     files.Write("room.comp", CompositeFile({{"pair.comp", 0, 0, 0, 0}, {"m.visb", 0, 0, 0, 0}}));
-    SharedPtr<SolidComponent> room = SolidComponent::LoadSolid("room.comp");
+    SharedPtr<SolidComponent> room = LoadPreparedSolid("room.comp");
     ASSERT_TRUE(room);
-    Matrix identity;
-    identity.identity();
-    room->CreateBoundingSphere(identity);
-    room->StoreHeights(identity);
 
     CubeMap map;
     FillCubes(&map, room);

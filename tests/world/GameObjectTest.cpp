@@ -76,16 +76,6 @@ protected:
         m_level.SetRoomId(1);
     }
 
-    // Runs the loader on a versioned file of the given data lines.
-    template <class Loader>
-    bool LoadRecord(const std::string& lines, Loader load)
-    {
-        m_files.Write("record.txt", "1\n" + lines);
-        File file;
-        EXPECT_TRUE(file.OpenRead("record.txt"));
-        return load(&file);
-    }
-
     SceneFiles m_files;
     Level m_level;
 };
@@ -246,7 +236,7 @@ TEST_F(GameObjectTest, TakenPieceIsLeftToItsCarrierAndOutOfPlayPieceIsGone)
 TEST_F(GameObjectTest, PieceResetsToTheOrientationOfItsRecord)
 {
     Piece piece;
-    ASSERT_TRUE(LoadRecord("plate.leaf\n5\n0\n-5\n0\n90\n0\n", [&](File* f) { return piece.Load(f); }));
+    ASSERT_TRUE(m_files.LoadRecord("plate.leaf\n5\n0\n-5\n0\n90\n0\n", [&](File* f) { return piece.Load(f); }));
     EXPECT_TRUE(piece.GetStartOrientation() == MakeOrientation(5, 0, -5, 0, 90, 0));
     piece.SetOrientation(MakeOrientation(0, 0, 0, 0, 0, 0));
     piece.Reset();
@@ -277,11 +267,11 @@ TEST_F(GameObjectTest, BrokenPieceAndTargetRecordsReportWhereAndWhat)
         Piece piece;
         Target target;
         auto load = [&] {
-            return LoadRecord(c.lines, [&](File* f) { return c.piece ? piece.Load(f) : target.Load(f); });
+            return m_files.LoadRecord(c.lines, [&](File* f) { return c.piece ? piece.Load(f) : target.Load(f); });
         };
         EXPECT_EQ(FailureReport(load, c.report.size()), c.report) << c.lines;
     }
     Target target;
-    ASSERT_TRUE(LoadRecord("1\n2\n3\n4\n", [&](File* f) { return target.Load(f); }));
+    ASSERT_TRUE(m_files.LoadRecord("1\n2\n3\n4\n", [&](File* f) { return target.Load(f); }));
     EXPECT_TRUE(*target.GetBoundingSphere() == BoundingSphere(VertexBase(1, 2, 3), 4));
 }
