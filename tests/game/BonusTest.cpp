@@ -3,7 +3,9 @@
 #include "engine/ConfigHack.h"
 #include "engine/Engine.h"
 #include "foundation/File.h"
+#include "game/Bean.h"
 #include "game/PowerGuage.h"
+#include "game/Stupid.h"
 #include "scene/Frustum.h"
 #include "states/EngineRunning.h"
 #include "support/CountingSolid.h"
@@ -13,11 +15,15 @@
 #include "support/ReportCapture.h"
 #include "support/SoundLog.h"
 #include "support/TestValues.h"
+#include "world/Level.h"
+#include "world/Message.h"
 #include "world/Player.h"
+#include "world/Room.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace Trevalder;
 
@@ -44,8 +50,29 @@ protected:
     void TearDown() override
     {
         m_pEngine->ClearGameObjects();
+        m_pEngine->ClearMessageQueue();
         m_pEngine->SetSoundPlayer(new SoundPlayer);
         EngineFixture::TearDown();
+    }
+
+    // A level 3 whose current room is an empty room 0: needs GL, for the
+    // room's light.
+    void EnterLevel()
+    {
+        m_pLevel = new Level;
+        m_pLevel->SetId(3);
+        m_pLevel->AddRoom(new Room(0, 3));
+        m_pLevel->SetRoomId(0);
+    }
+
+    // An object of the level with the id.
+    template <class T>
+    SharedPtr<T> Add(T* pObject, int id)
+    {
+        SharedPtr<T> held(pObject);
+        pObject->SetId(id);
+        m_pLevel->AddGameObject(held.GetPtr());
+        return held;
     }
 
     // A bonus of id 101 at (x, 0, 0) with a counting solid, held by the
@@ -73,7 +100,10 @@ protected:
     SoundLog* m_pSounds = 0;
     PowerGuage* m_pTimer = 0;
     SharedPtr<CountingSolid> m_pSolid;
+    SharedPtr<Level> m_pLevel;
 };
+
+typedef BonusTest BeanTest;
 
 } // namespace
 
@@ -202,4 +232,57 @@ TEST_F(BonusTest, TheRecordNamesTheSolidItsPlaceAndItsBurst)
         EXPECT_EQ(MakeOrientation(1, 2, 3, 0, 90, 0), *bonus.GetOrientation());
         EXPECT_STREQ("bonus", bonus.GetTypeName());
     }
+}
+
+// Every stupid of the room turns the other way, walking, waiting to wake or
+// at home; a second bean turns them back.  A bean adds no time.
+TEST_F(BeanTest, TwoBeansGiveEveryStupidBackItsTurnDirection)
+{
+    REQUIRE_GL();
+    EnterLevel();
+    const struct
+    {
+        State state;
+        float turn;
+    } stupids[] = {{UNKNOWN, 90}, {UNKNOWN, -90}, {OUT_OF_PLAY, 90}, {DEAD, -90}};
+    std::vector<SharedPtr<Stupid>> held;
+    int id = 101;
+    for (const auto& s : stupids)
+    {
+        SharedPtr<Stupid> pStupid = Add(new Stupid, id++);
+        pStupid->SetTurnDirection(s.turn);
+        pStupid->SetState(s.state);
+        held.push_back(pStupid);
+    }
+    SharedPtr<Bean> pFirst = Add(new Bean, 201);
+    SharedPtr<Bean> pSecond = Add(new Bean, 202);
+    EXPECT_TRUE(dynamic_cast<ExplosionEffectMulticolour*>(pFirst->GetBurst()));
+    EXPECT_STREQ("bean", pFirst->GetTypeName());
+    pFirst->HandlePlayerCollision(Player());
+    EXPECT_EQ(BONUS_EXPLODE, pFirst->GetState());
+    for (size_t i = 0; i < held.size(); ++i)
+    {
+        EXPECT_EQ(-stupids[i].turn, held[i]->GetTurnDirection()) << i;
+        EXPECT_EQ(stupids[i].state, held[i]->GetState()) << i;
+    }
+    pFirst->HandlePlayerCollision(Player()); // exploding: nothing
+    pSecond->HandlePlayerCollision(0);                     // no player: nothing
+    for (size_t i = 0; i < held.size(); ++i)
+    {
+        EXPECT_EQ(-stupids[i].turn, held[i]->GetTurnDirection()) << i;
+    }
+    pSecond->HandlePlayerCollision(Player());
+    for (size_t i = 0; i < held.size(); ++i)
+    {
+        EXPECT_EQ(stupids[i].turn, held[i]->GetTurnDirection()) << i;
+    }
+    EXPECT_EQ(80, m_pTimer->GetRemainingTime());
+    std::string sound = m_pEngine->GetConfigValue("data_dir") + "button112.wav";
+    EXPECT_EQ((std::vector<std::string>{sound, sound}), m_pSounds->played);
+
+    // Its round of states is the bonus's.
+    At(5.01);
+    EXPECT_EQ(OUT_OF_PLAY, pFirst->GetState());
+    At(20.01);
+    EXPECT_EQ(UNKNOWN, pFirst->GetState());
 }

@@ -50,12 +50,32 @@ protected:
         return file.OpenRead(name) && pGuage->Load(&file);
     }
 
-    // One frame of the overlays, dt seconds after the last.
-    static void Frame(PowerGuage* pGuage, float dt)
+    // Loads the gauge, sets its time and sets up the overlay view.
+    bool Start(PowerGuage* pGuage, float seconds)
     {
-        StepFrame(dt);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        pGuage->Draw();
+        if (!LoadGuage(pGuage))
+        {
+            return false;
+        }
+        pGuage->SetPowerTime(seconds);
+        OverlayView();
+        return true;
+    }
+
+    // Frames of the overlays, each dt seconds after the last, drawn by draw.
+    template <class Draw>
+    static void Frames(Draw draw, int count, float dt = 0.04f)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            StepFrame(dt);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            draw();
+        }
+    }
+    static void Frames(PowerGuage* pGuage, int count, float dt = 0.04f)
+    {
+        Frames([pGuage] { pGuage->Draw(); }, count, dt);
     }
 
     static bool IsRed(GlContext::Rgb p) { return p.r > 200 && p.g < 50; }
@@ -114,21 +134,16 @@ TEST_F(PowerGuageTest, RisesIntoPlaceWithinThreeTenthsOfASecondOfBeingSet)
 {
     REQUIRE_GL();
     PowerGuage guage;
-    ASSERT_TRUE(LoadGuage(&guage));
-    guage.SetPowerTime(180);
+    ASSERT_TRUE(Start(&guage, 180));
     EXPECT_EQ(180, guage.GetPowerTime());
-    OverlayView();
 
-    Frame(&guage, 0);
+    Frames(&guage, 1, 0);
     EXPECT_TRUE(ShowsLoweredBy(3));
     EXPECT_FLOAT_EQ(1, guage.Get());
 
-    for (int i = 0; i < 8; ++i)
-    {
-        Frame(&guage, 0.04f);
-    }
+    Frames(&guage, 8);
     EXPECT_TRUE(ShowsLoweredBy(0.2f)); // drawn 0.28 s in
-    Frame(&guage, 0.04f);
+    Frames(&guage, 1);
     EXPECT_TRUE(ShowsLoweredBy(0));
     EXPECT_NEAR(180 - 0.36f, guage.GetRemainingTime(), 1e-3);
 }
@@ -137,18 +152,16 @@ TEST_F(PowerGuageTest, AddedTimeStopsAtTheFullTimeAndTheGuageRisesAgain)
 {
     REQUIRE_GL();
     PowerGuage guage;
-    ASSERT_TRUE(LoadGuage(&guage));
-    guage.SetPowerTime(180);
+    ASSERT_TRUE(Start(&guage, 180));
     guage.IncreaseTime(-10);
     EXPECT_EQ(170, guage.GetRemainingTime());
-    OverlayView();
-    Frame(&guage, 0);
+    Frames(&guage, 1, 0);
     EXPECT_TRUE(ShowsLoweredBy(0));
 
     guage.IncreaseTime(30);
     EXPECT_EQ(180, guage.GetRemainingTime());
     EXPECT_EQ(180, guage.GetPowerTime());
-    Frame(&guage, 0);
+    Frames(&guage, 1, 0);
     EXPECT_TRUE(ShowsLoweredBy(3));
     EXPECT_FLOAT_EQ(1, guage.Get());
 }
@@ -157,15 +170,10 @@ TEST_F(PowerGuageTest, CountsDownOnlyInFramesThatDrawIt)
 {
     REQUIRE_GL();
     PowerGuage guage;
-    ASSERT_TRUE(LoadGuage(&guage));
-    guage.SetPowerTime(10);
-    OverlayView();
-    for (int i = 0; i < 20; ++i)
-    {
-        StepFrame(0.04f); // frames that show another screen
-    }
+    ASSERT_TRUE(Start(&guage, 10));
+    Frames([] {}, 20); // frames that show another screen
     EXPECT_EQ(10, guage.GetRemainingTime());
-    Frame(&guage, 0.04f);
+    Frames(&guage, 1);
     EXPECT_NEAR(9.96f, guage.GetRemainingTime(), 1e-5);
 }
 
@@ -176,34 +184,26 @@ TEST_F(PowerGuageTest, TheBarShrinksToItsLeftEndAndTheGuageVanishesAtZero)
 {
     REQUIRE_GL();
     PowerGuage guage;
-    ASSERT_TRUE(LoadGuage(&guage));
-    guage.SetPowerTime(1);
-    OverlayView();
-    for (int i = 0; i < 13; ++i)
-    {
-        Frame(&guage, 0.04f);
-    }
+    ASSERT_TRUE(Start(&guage, 1));
+    Frames(&guage, 13);
     EXPECT_NEAR(0.48f, guage.Get(), 1e-4);
     EXPECT_TRUE(IsGreen(CellPixel(6, 3)));
     EXPECT_TRUE(IsGreen(CellPixel(7.7f, 3)));
     EXPECT_TRUE(IsRed(CellPixel(8.3f, 3)));
     EXPECT_TRUE(IsRed(CellPixel(10.5f, 3)));
 
-    for (int i = 0; i < 13; ++i)
-    {
-        Frame(&guage, 0.04f);
-    }
+    Frames(&guage, 13);
     EXPECT_EQ(0, guage.Get());
     EXPECT_LE(guage.GetRemainingTime(), 0);
     float remaining = guage.GetRemainingTime();
-    Frame(&guage, 0.04f);
+    Frames(&guage, 1);
     EXPECT_TRUE(ShowsNothing());
     EXPECT_EQ(remaining, guage.GetRemainingTime());
     EXPECT_EQ(0, guage.Get());
 
     PowerGuage neverSet;
     ASSERT_TRUE(LoadGuage(&neverSet));
-    Frame(&neverSet, 0.04f);
+    Frames(&neverSet, 1);
     EXPECT_TRUE(ShowsNothing());
     EXPECT_EQ(0, neverSet.Get());
 }
@@ -217,35 +217,22 @@ TEST_F(PowerGuageTest, APowerTimerMessageShowsTheGuageForThatManySeconds)
     SharedPtr<SpecialRecipient> pServer = pEngine->GetSpecialRecipients().at(RecipientId::POWER_TIMER);
     ASSERT_TRUE(pServer->Load());
     OverlayView();
-    auto frame = [&](float dt) {
-        StepFrame(dt);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        pServer->DrawOverlays();
-    };
+    auto draw = [&] { pServer->DrawOverlays(); };
 
-    frame(0);
+    Frames(draw, 1, 0);
     EXPECT_TRUE(ShowsNothing());
     pEngine->SendGameMessage(new Message("power", 0, 1, RecipientId::POWER_TIMER, 10));
-    for (int i = 0; i < 10; ++i)
-    {
-        frame(0.04f);
-    }
+    Frames(draw, 10);
     EXPECT_TRUE(ShowsLoweredBy(0));
     EXPECT_TRUE(IsGreen(CellPixel(10.6f, 3))); // 9.6 s of 10 left
-    for (int i = 0; i < 235; ++i)
-    {
-        frame(0.04f);
-    }
+    Frames(draw, 235);
     EXPECT_TRUE(IsGreen(CellPixel(5.05f, 3))); // 0.2 s left: a sliver
     EXPECT_TRUE(IsRed(CellPixel(5.5f, 3)));
-    for (int i = 0; i < 7; ++i)
-    {
-        frame(0.04f);
-    }
+    Frames(draw, 7);
     EXPECT_TRUE(ShowsNothing());
 
     pEngine->SendGameMessage(new Message("power", 0, 1, RecipientId::POWER_TIMER, 0));
-    frame(0.04f);
+    Frames(draw, 1);
     EXPECT_TRUE(ShowsNothing());
     EXPECT_EQ(UNKNOWN, pServer->GetState());
 

@@ -70,6 +70,18 @@ protected:
         return leaf;
     }
 
+    // A composite of plates at the points.
+    static SharedPtr<SolidComponent> Plates(const std::vector<VertexBase>& at)
+    {
+        SolidComposite* pRoot = new SolidComposite;
+        SharedPtr<SolidComponent> root(pRoot);
+        for (const VertexBase& p : at)
+        {
+            pRoot->AddComponent(Leaf("plate.leaf", p.x, p.y, p.z));
+        }
+        return root;
+    }
+
     // The centres of the pieces' spheres, in the order they are drawn.
     static std::vector<VertexBase> Centres(const SortScene& scene)
     {
@@ -157,12 +169,8 @@ TEST_F(SortSceneTest, EveryLeafBecomesAPieceWithItsOwnTransformsAndAttribute)
 // than the one at (0, 50, 3), so it comes first.
 TEST_F(SortSceneTest, PiecesAreDrawnFarthestFirstAcrossTheGround)
 {
-    SolidComposite* pRoot = new SolidComposite;
-    SharedPtr<SolidComponent> root(pRoot);
-    pRoot->AddComponent(Leaf("plate.leaf", 0, 50, 3));
-    pRoot->AddComponent(Leaf("plate.leaf", 10, 0, 0));
     SortScene scene;
-    scene.AddSolid(root);
+    scene.AddSolid(Plates({VertexBase(0, 50, 3), VertexBase(10, 0, 0)}));
     m_pState->MoveCamera(0, 5, 0);
     scene.Draw();
     std::vector<VertexBase> centres = Centres(scene);
@@ -176,12 +184,8 @@ TEST_F(SortSceneTest, PiecesAreDrawnFarthestFirstAcrossTheGround)
 // scene's back keeps its place until then.
 TEST_F(SortSceneTest, AStillCameraSortsOnce)
 {
-    SolidComposite* pRoot = new SolidComposite;
-    SharedPtr<SolidComponent> root(pRoot);
-    pRoot->AddComponent(Leaf("plate.leaf", 10, 0, 0));
-    pRoot->AddComponent(Leaf("plate.leaf", 20, 0, 0));
     SortScene scene;
-    scene.AddSolid(root);
+    scene.AddSolid(Plates({VertexBase(10, 0, 0), VertexBase(20, 0, 0)}));
     m_pState->MoveCamera(0, 0, 1);
     scene.Draw();
     ASSERT_EQ(20, Centres(scene)[0].x);
