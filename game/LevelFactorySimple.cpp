@@ -8,8 +8,11 @@
 #include "game/LevelWorkerAddRoom.h"
 #include "game/SingleLevelWorkerFactory.h"
 #include "scene/BoundingBox.h"
+#include "world/Character.h"
+#include "world/CharacterManager.h"
 #include "world/CubeMap.h"
 #include "world/Level.h"
+#include "world/Player.h"
 
 namespace Trevalder
 {
@@ -24,10 +27,24 @@ const float START_MARGIN = 3;
 
 } // namespace
 
+void LevelFactorySimple::DressPlayer()
+{
+    SharedPtr<Character> pCharacter = CharacterManager::Instance()->GetCharacter(PLAYER_CHARACTER);
+    if (!pCharacter)
+    {
+        ReportError(std::string("No character ") + PLAYER_CHARACTER + " for the player: the player keeps its look.");
+        return;
+    }
+    Player* pPlayer = Engine::Instance()->GetPlayer();
+    pPlayer->ClearMeshes();
+    pPlayer->AddMesh(pCharacter.GetPtr());
+}
+
 SharedPtr<Level> LevelFactorySimple::Create(int levelId)
 {
+    DressPlayer();
     Engine* pEngine = Engine::Instance();
-    int size = static_cast<int>(pEngine->GetConfigFloat("play_area_size"));
+    int size = LevelWorker::GetConfigInt("play_area_size");
     for (int attempt = 1;; ++attempt)
     {
         SharedPtr<Level> pLevel(new Level);
@@ -62,7 +79,7 @@ SharedPtr<Level> LevelFactorySimple::Create(int levelId)
             return pLevel;
         }
         pEngine->ClearGameObjects();
-        size = static_cast<int>(size + 5.0);
+        size = TruncateToInt(static_cast<float>(size + 5.0));
     }
 }
 

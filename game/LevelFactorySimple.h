@@ -37,6 +37,9 @@ public:
     bool Load(File* pFile) override;
 
 private:
+    // The player becomes character "per"; without it, says so and keeps
+    // the player's meshes.
+    static void DressPlayer();
     // Whether trees can be planted after the workers read so far.
     bool CheckTreesHaveRoom(File* pFile) const;
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "foundation/MT19937.h"
 #include "foundation/Orientation.h"
+#include "foundation/StringUtils.h"
 #include "scene/BoundingBox.h"
 #include "world/CubeMap.h"
 
@@ -45,8 +46,13 @@ int LevelWorker::PickForLevel(int levelId, int count)
 
 int LevelWorker::GetGridSpacing()
 {
-    int spacing = static_cast<int>(Engine::Instance()->GetConfigFloat("level_grid_spacing"));
+    int spacing = GetConfigInt("level_grid_spacing");
     return spacing < 1 ? DEFAULT_GRID_SPACING : spacing;
+}
+
+int LevelWorker::GetConfigInt(const std::string& key)
+{
+    return TruncateToInt(Engine::Instance()->GetConfigFloat(key));
 }
 
 bool LevelWorker::GetOrientation(CubeMap* pMap, const BoundingBox& box, int playAreaSize, Orientation* pOut)

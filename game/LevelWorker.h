@@ -14,6 +14,8 @@
 
 #include "foundation/SharedPtr.h"
 
+#include <string>
+
 namespace Trevalder
 {
 
@@ -66,6 +68,10 @@ public:
     // advance).
     static const int DEFAULT_GRID_SPACING = 5;
     static int GetGridSpacing();
+
+    // The configuration value as a whole number, truncated (saturating
+    // where no int holds it).
+    static int GetConfigInt(const std::string& key);
 
 private:
     static int s_lastId;

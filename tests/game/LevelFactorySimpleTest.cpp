@@ -12,8 +12,10 @@
 #include "support/GlContext.h"
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
+#include "world/CharacterMd2Regular.h"
 #include "world/GameObject.h"
 #include "world/Level.h"
+#include "world/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -220,4 +222,20 @@ TEST_F(LevelFactorySimpleTest, AGridSpacingBelowOneIsReported)
     ReportCapture capture;
     EXPECT_TRUE(Load("0\n"));
     EXPECT_TRUE(capture.Has("level_grid_spacing is below 1: levels are laid out 5 apart."));
+}
+
+// Without a character "per" in the list each level says so once and leaves
+// the player as it was, never giving it an empty mesh.
+TEST_F(LevelFactorySimpleTest, WithoutThePlayersCharacterThePlayerKeepsItsLook)
+{
+    Player* pPlayer = Engine::Instance()->GetPlayer();
+    pPlayer->ClearMeshes();
+    SharedPtr<Character> pLook(new CharacterMd2Regular);
+    pPlayer->AddMesh(pLook.GetPtr());
+    ASSERT_TRUE(Load("0\n"));
+    ReportCapture capture;
+    m_pFactory->Create(0);
+    EXPECT_EQ(std::vector<std::string>{"No character per for the player: the player keeps its look."}, capture.Lines());
+    ASSERT_EQ(1, pPlayer->GetNumMeshes());
+    EXPECT_EQ(pLook.GetPtr(), pPlayer->GetMesh(0));
 }
