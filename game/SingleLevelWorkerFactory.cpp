@@ -1,6 +1,8 @@
 #include "game/SingleLevelWorkerFactory.h"
 
+#include "game/LevelWorkerAddCrates.h"
 #include "game/LevelWorkerAddRoom.h"
+#include "game/LevelWorkerAddSheds.h"
 #include "game/LevelWorkerMusic.h"
 
 namespace Trevalder
@@ -9,6 +11,8 @@ namespace Trevalder
 SingleLevelWorkerFactory::SingleLevelWorkerFactory()
 {
     Register("add_room", &CreateLwAddRoom);
+    Register("add_crates", &CreateLwAddCrates);
+    Register("add_sheds", &CreateLwAddSheds);
     Register("music", &CreateLwMusic);
 }
 

@@ -12,14 +12,20 @@
 #include "support/GlContext.h"
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
+#include "game/CrocHome.h"
+#include "game/Shed.h"
+#include "game/TakeableCrate.h"
 #include "world/CharacterMd2Regular.h"
 #include "world/GameObject.h"
+#include "world/HeightServer.h"
 #include "world/Level.h"
 #include "world/Player.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 using namespace Trevalder;
 
@@ -62,6 +68,8 @@ protected:
         m_files.Write("wall.leaf", BoxLeaf(-5, 5, 0, 1, -0.5f, 0.5f));
         m_files.Write("box.leaf", BoxLeaf(-1, 1, 0, 2, -1, 1));
         m_files.Write("sunk.leaf", BoxLeaf(-1, 1, -0.5f, 1.5f, -1, 1));
+        m_files.Write("block.leaf", BoxLeaf(-2, 2, 0, 10, -2, 2));
+        m_files.Write("shed.leaf", BoxLeaf(-2, 2, 0, 3, -2, 2));
         m_files.Write("ghost.leaf", LeafFile(8, "4", 2, UpFacingSquare(-1, 1, 1, -1, 1), false, 0));
         m_files.Write("a.it", "a song");
         m_files.Write("b.it", "another song");
@@ -98,6 +106,21 @@ bool Reported(const ReportCapture& capture, int line, const std::string& message
     return false;
 }
 
+// The level's objects of one class, in the order they were made.
+template <class T>
+std::vector<T*> ObjectsOf(Level* pLevel)
+{
+    std::vector<T*> objects;
+    for (auto& entry : Engine::Instance()->GetGameObjects(pLevel->GetId(), 0))
+    {
+        if (T* p = dynamic_cast<T*>(entry.second.GetPtr()))
+        {
+            objects.push_back(p);
+        }
+    }
+    return objects;
+}
+
 } // namespace
 
 // Each case: the lines after the version, the line reported, the message,
@@ -122,6 +145,15 @@ TEST_F(LevelFactorySimpleTest, EveryMessageNamesTheWorkersFileAndLine)
         {"1\nadd_room\n1\nmeadow.room\n", 5, "Expected boundary name.", true},
         {"1\nadd_room\n1\nmeadow.room\nnone.leaf\n", 6, "Bad boundary name: none.leaf", true},
         {"1\nadd_room\n1\nmeadow.room\nghost.leaf\n", 6, "Boundary has no length along x: ghost.leaf", true},
+        {"1\nadd_crates\n", 3, "Expected number of solids.", true},
+        {"1\nadd_crates\n1\n", 4, "Expected solid name.", true},
+        {"1\nadd_crates\n1\nnone.leaf\n", 5, "Bad solid name: none.leaf", true},
+        {"1\nadd_crates\n2\nbox.leaf\nsunk.leaf\n", 6, "Solid reaches into the floor: sunk.leaf", true},
+        {"1\nadd_sheds\n", 3, "Expected block name for sheds.", true},
+        {"1\nadd_sheds\nnone.leaf\n", 4, "Bad block name for sheds.", true},
+        {"1\nadd_sheds\nblock.leaf\n0\n", 5, "Expected at least one shed solid.", true},
+        {"1\nadd_sheds\nsunk.leaf\n1\nshed.leaf\n", 6, "Solid reaches into the floor: sunk.leaf", true},
+        {"1\nadd_sheds\nblock.leaf\n1\nsunk.leaf\n", 6, "Solid reaches into the floor: sunk.leaf", true},
         {"1\nmusic\n", 3, "Expected number of songs.", true},
         {"1\nmusic\n1\n", 4, "Expected song name.", true},
         {"1\nmusic\n1\nnone.it\n", 5, "Failed to open song file none.it", true},
@@ -238,4 +270,139 @@ TEST_F(LevelFactorySimpleTest, WithoutThePlayersCharacterThePlayerKeepsItsLook)
     EXPECT_EQ(std::vector<std::string>{"No character per for the player: the player keeps its look."}, capture.Lines());
     ASSERT_EQ(1, pPlayer->GetNumMeshes());
     EXPECT_EQ(pLook.GetPtr(), pPlayer->GetMesh(0));
+}
+
+// Six crates of each solid of the list, on free spots; each returns there
+// when reset, casts the block shadow size and has no crate type.  A worker
+// named twice runs twice.
+TEST_F(LevelFactorySimpleTest, CratesTakeSixSpotsPerSolid)
+{
+    ASSERT_TRUE(Load(std::string("3\n") + RoomWorker() + "add_crates\n1\nbox.leaf\nadd_crates\n1\nbox.leaf\n"));
+    SharedPtr<Level> pLevel = m_pFactory->Create(0);
+    std::vector<TakeableCrate*> crates = ObjectsOf<TakeableCrate>(pLevel.GetPtr());
+    ASSERT_EQ(12u, crates.size());
+    std::set<std::pair<float, float> > spots;
+    int id = 100;
+    for (TakeableCrate* pCrate : crates)
+    {
+        EXPECT_EQ(++id, pCrate->GetId()) << "ids from 101 in the order of making";
+        const Orientation o = *pCrate->GetOrientation();
+        spots.insert(std::make_pair(o.x, o.z));
+        EXPECT_EQ(0, o.y);
+        EXPECT_EQ(0, o.yRot);
+        EXPECT_EQ(o, pCrate->GetStartOrientation());
+        EXPECT_EQ(6.0f, pCrate->GetShadowSize());
+        EXPECT_EQ("", pCrate->GetType());
+        EXPECT_EQ(pLevel.GetPtr(), pCrate->GetLevel());
+    }
+    EXPECT_EQ(12u, spots.size());
+}
+
+// 66 crates do not fit the 63 free spots of a play area of 20: the level
+// is built again at 25, the first attempt's objects gone and its ids spent
+// (63 crates placed, the 64th took its id before finding no spot).
+TEST_F(LevelFactorySimpleTest, ALevelThatDoesNotFitIsBuiltAgainFiveWider)
+{
+    std::string lines = std::string("2\n") + RoomWorker() + "add_crates\n11\n";
+    for (int i = 0; i < 11; ++i)
+    {
+        lines += "box.leaf\n";
+    }
+    ASSERT_TRUE(Load(lines));
+    const int lastId = LevelWorker::GetUniqueId();
+    SharedPtr<Level> pLevel = m_pFactory->Create(0);
+    EXPECT_EQ(25, pLevel->GetPlayAreaSize());
+    std::vector<TakeableCrate*> crates = ObjectsOf<TakeableCrate>(pLevel.GetPtr());
+    ASSERT_EQ(66u, crates.size());
+    EXPECT_EQ(66u, Engine::Instance()->GetGameObjects().size()) << "the first attempt's crates are gone";
+    EXPECT_EQ(lastId + 65, crates.front()->GetId());
+    EXPECT_EQ(lastId + 130, crates.back()->GetId());
+    float lo = 0, hi = 0;
+    for (TakeableCrate* pCrate : crates)
+    {
+        lo = std::min(lo, std::min(pCrate->GetOrientation()->x, pCrate->GetOrientation()->z));
+        hi = std::max(hi, std::max(pCrate->GetOrientation()->x, pCrate->GetOrientation()->z));
+    }
+    EXPECT_EQ(-20, lo);
+    EXPECT_EQ(25, hi);
+}
+
+// A level that never fits (here a grid of one spot, the player's start) is
+// tried at 20 sizes; then the last attempt is kept, after one line.
+TEST_F(LevelFactorySimpleTest, AfterTheLastSizeTheUnfinishedLevelIsKept)
+{
+    Engine::Instance()->SetConfigValue("level_grid_spacing", "1000");
+    ASSERT_TRUE(Load(std::string("2\n") + RoomWorker() + "add_crates\n1\nbox.leaf\n"));
+    const int lastId = LevelWorker::GetUniqueId();
+    ReportCapture capture;
+    SharedPtr<Level> pLevel = m_pFactory->Create(3);
+    ASSERT_TRUE(pLevel);
+    EXPECT_EQ(3, pLevel->GetId());
+    EXPECT_EQ(20 + 19 * 5, pLevel->GetPlayAreaSize());
+    EXPECT_TRUE(ObjectsOf<TakeableCrate>(pLevel.GetPtr()).empty());
+    std::vector<std::string> expected = {"No character per for the player: the player keeps its look.",
+                                         "Level 3 has no room for everything at play area size 115: it is left "
+                                         "unfinished."};
+    EXPECT_EQ(expected, capture.Lines());
+    EXPECT_EQ(lastId + 21, LevelWorker::GetUniqueId()) << "one crate id spent by each attempt";
+}
+
+// Level L has min(4, L + 2) sheds, the first at min(2 L, 4) and each next
+// one 2 higher and a quarter turn further; a raised shed stands on a block
+// whose top (its stored ground) is the shed's floor, and each shed has its
+// home target one unit above its floor.
+TEST_F(LevelFactorySimpleTest, ShedsRiseOnBlocksWithTheirHomes)
+{
+    ASSERT_TRUE(Load(std::string("2\n") + RoomWorker() + "add_sheds\nblock.leaf\n1\nshed.leaf\n"));
+    const struct
+    {
+        int level;
+        std::vector<float> heights;
+    } cases[] = {{0, {0, 2}}, {1, {2, 4, 6}}, {3, {4, 6, 8, 10}}};
+    for (const auto& c : cases)
+    {
+        SharedPtr<Level> pLevel = m_pFactory->Create(c.level);
+        std::vector<Shed*> sheds = ObjectsOf<Shed>(pLevel.GetPtr());
+        std::vector<CrocHome*> homes = ObjectsOf<CrocHome>(pLevel.GetPtr());
+        ASSERT_EQ(c.heights.size(), sheds.size()) << c.level;
+        ASSERT_EQ(c.heights.size(), homes.size()) << c.level;
+        SolidComposite* pScene = dynamic_cast<SolidComposite*>(pLevel->GetScene().GetPtr());
+        ASSERT_NE(nullptr, pScene);
+        int block = 5; // after the meadow and the four walls
+        for (size_t i = 0; i < sheds.size(); ++i)
+        {
+            const Orientation o = *sheds[i]->GetOrientation();
+            const float h = c.heights[i];
+            EXPECT_EQ(h, o.y) << c.level;
+            EXPECT_EQ(90.0f * i, o.yRot) << c.level;
+            EXPECT_EQ(homes[i]->GetId(), sheds[i]->GetId() + 1);
+            EXPECT_EQ(VertexBase(o.x, h + 1, o.z), homes[i]->GetBoundingSphere()->GetCentre());
+            EXPECT_EQ(1, homes[i]->GetBoundingSphere()->GetRadius());
+            if (h > 0)
+            {
+                ASSERT_LT(block, pScene->GetNumChildren());
+                SharedPtr<SolidComponent> pBlock = pScene->GetChild(block++);
+                EXPECT_EQ(o.x, pBlock->GetOrientation()->x);
+                EXPECT_EQ(h - 10, pBlock->GetOrientation()->y);
+                EXPECT_EQ(o.yRot, pBlock->GetOrientation()->yRot);
+                HeightServer ground;
+                pBlock->AddHeights(&ground, BoundingSphere(VertexBase(o.x, h, o.z), 1));
+                float top = 0;
+                ASSERT_TRUE(ground.GetHeight(o.x + 1, o.z + 0.5f, &top));
+                EXPECT_NEAR(h, top, 1e-4);
+            }
+        }
+        EXPECT_EQ(block, pScene->GetNumChildren()) << "one block per raised shed";
+    }
+}
+
+// Without a composite scene the blocks are left out; the sheds still rise.
+TEST_F(LevelFactorySimpleTest, WithoutARoomRaisedShedsHaveNoBlocks)
+{
+    ASSERT_TRUE(Load("1\nadd_sheds\nblock.leaf\n1\nshed.leaf\n"));
+    SharedPtr<Level> pLevel = m_pFactory->Create(1);
+    std::vector<Shed*> sheds = ObjectsOf<Shed>(pLevel.GetPtr());
+    ASSERT_EQ(3u, sheds.size());
+    EXPECT_EQ(6, sheds[2]->GetOrientation()->y);
+    EXPECT_FALSE(pLevel->GetScene());
 }

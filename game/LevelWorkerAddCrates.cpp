@@ -1,0 +1,60 @@
+#include "game/LevelWorkerAddCrates.h"
+
+#include "engine/Engine.h"
+#include "foundation/Orientation.h"
+#include "game/TakeableCrate.h"
+#include "scene/BoundingBox.h"
+#include "world/Level.h"
+
+namespace Trevalder
+{
+
+LevelWorker* CreateLwAddCrates()
+{
+    return new LevelWorkerAddCrates;
+}
+
+bool LevelWorkerAddCrates::Load(File* pFile)
+{
+    if (!LevelWorkerAddSolidsBase::Load(pFile))
+    {
+        return false;
+    }
+    for (const std::string& name : m_names)
+    {
+        if (!CheckAboveFloor(pFile, name))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LevelWorkerAddCrates::AddFeature(Level* pLevel, CubeMap* pMap)
+{
+    const float shadowSize = Engine::Instance()->GetConfigFloat("block_shadow_size");
+    for (const std::string& name : m_names)
+    {
+        for (int i = 0; i < CRATES_PER_SOLID; ++i)
+        {
+            SharedPtr<SolidComponent> pSolid = SolidComponent::LoadSolid(name);
+            SharedPtr<TakeableCrate> pCrate(new TakeableCrate);
+            pCrate->SetId(GetUniqueId());
+            pCrate->SetLevel(pLevel);
+            pCrate->SetSolid(pSolid);
+            Orientation o;
+            if (!GetOrientation(pMap, Measure(pSolid.GetPtr()), pLevel->GetPlayAreaSize(), &o))
+            {
+                return false;
+            }
+            pCrate->SetOrientation(o);
+            pCrate->SetStartOrientation(o);
+            pCrate->SetShadowSize(shadowSize);
+            pCrate->CreateShadow();
+            pLevel->AddGameObject(pCrate);
+        }
+    }
+    return true;
+}
+
+} // namespace Trevalder
