@@ -92,6 +92,7 @@ void TakeableCrate::Use()
     const BoundingBox& box = m_collisionVol.GetBoundingBox();
     pPlayer->GetOrientation()->y += box.ymax - box.ymin + LIFT_CLEARANCE;
     SetState(UNKNOWN);
+    m_used = true;
 }
 
 } // namespace Trevalder

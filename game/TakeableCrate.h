@@ -37,9 +37,10 @@ public:
     const HeightServer* GetCollisionVolNear(const BoundingSphere& sphere) const override;
     // Keeps the shadow it has, as cast by this crate.
     void CreateShadow() override;
-    // Puts the crate where the player stands and lifts the player onto it,
-    // when the player is on no moving platform and the crate has walkable
-    // ground under it.  Nothing in the game calls it: carrying drops crates.
+    // Puts the crate where the player stands, lifts the player onto it and
+    // marks the crate used, when the player is on no moving platform and the
+    // crate has walkable ground under it.  Nothing in the game calls it:
+    // carrying drops crates.
     void Use() override;
 
     // The crate's solid file name from a level file; empty when generated.

@@ -172,6 +172,7 @@ TEST_F(TakeableCrateTest, UsePutsTheCrateWhereThePlayerStandsAndLiftsThePlayer)
     loose.SetState(TAKEN);
     loose.Use();
     EXPECT_EQ(loose.GetState(), TAKEN);
+    EXPECT_FALSE(loose.IsUsed());
     EXPECT_EQ(pPlayer->GetOrientation()->y, 0);
 
     CrateYard yard(1, "yard.comp");
@@ -188,4 +189,5 @@ TEST_F(TakeableCrateTest, UsePutsTheCrateWhereThePlayerStandsAndLiftsThePlayer)
     EXPECT_EQ(pCrate->GetState(), UNKNOWN);
     EXPECT_TRUE(*pCrate->GetOrientation() == MakeOrientation(-3, 0, 2, 0, 45, 0));
     EXPECT_NEAR(pPlayer->GetOrientation()->y, 2.2f, 1e-5);
+    EXPECT_TRUE(pCrate->IsUsed());
 }
