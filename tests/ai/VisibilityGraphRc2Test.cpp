@@ -47,22 +47,6 @@ protected:
     SceneFiles m_files;
 };
 
-bool Linked(VisibilityGraph* pGraph, const VertexBase& a, const VertexBase& b)
-{
-    if (!pGraph->IsNode(a) || !pGraph->IsNode(b))
-    {
-        return false;
-    }
-    for (const VertexBase& q : pGraph->LookupNeighbours(a))
-    {
-        if (q == b)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Takes the crate, puts it at the place and drops it, as carrying does.
 void Carry(TakeableCrate* pCrate, const Orientation& to)
 {

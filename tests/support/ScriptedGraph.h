@@ -1,6 +1,7 @@
 // Navigation graphs for tests: a graph whose sight lines are listed by the
-// test instead of computed from a scene, and the links of any graph as one
-// sorted list (each link once, its lesser end first) for comparing graphs.
+// test instead of computed from a scene, whether two points of any graph
+// are linked, and the links of any graph as one sorted list (each link
+// once, its lesser end first) for comparing graphs.
 #ifndef TREVALDER_TEST_SCRIPTED_GRAPH_H
 #define TREVALDER_TEST_SCRIPTED_GRAPH_H
 
@@ -36,6 +37,17 @@ private:
 inline void PrintTo(const VisibilityGraph::Link& link, std::ostream* pOut)
 {
     *pOut << link.first << "-" << link.second;
+}
+
+// Whether a and b are both nodes and b is among a's neighbours.
+inline bool Linked(VisibilityGraph* pGraph, const VertexBase& a, const VertexBase& b)
+{
+    if (!pGraph->IsNode(a) || !pGraph->IsNode(b))
+    {
+        return false;
+    }
+    const VisibilityGraph::PointList& neighbours = pGraph->LookupNeighbours(a);
+    return std::find(neighbours.begin(), neighbours.end(), b) != neighbours.end();
 }
 
 inline std::vector<VisibilityGraph::Link> SortedLinks(const VisibilityGraph& graph)
