@@ -4,6 +4,7 @@
 #include "support/CharacterFiles.h"
 #include "support/CharacterWorld.h"
 #include "support/GlContext.h"
+#include "support/RecordFile.h"
 #include "support/ReportCapture.h"
 #include "world/CharacterManager.h"
 #include "world/Message.h"
@@ -138,31 +139,40 @@ TEST_F(CharacterGameObjectTest, TheAnimationFollowsTheSpeed)
 
 TEST_F(CharacterGameObjectTest, APlatformCarriesTheCharacterStandingOnIt)
 {
-    // A platform that turned a quarter about the origin and rose half a unit.
-    class Turning : public Platform
-    {
-    public:
-        Turning()
-        {
-            m_delta.y = 0.5f;
-            m_delta.yRot = 90;
-        }
-    };
-    Turning platform;
+    // A deck that turns a quarter about the origin in one frame, and one
+    // that rises along y.
+    m_files.Write("deck.leaf", LeafFile(8, "4", 2, UpFacingSquare(-3, 3, 0, -3, 3), false));
+    WriteMovingSolid(m_files, "turn.move", "deck.leaf", "rotate\n0\n2250\n0\n");
+    WriteMovingSolid(m_files, "lift.move", "deck.leaf", "shm_move\n0\n0\n0\n0\n4\n0\n2\n0\n0\n0\n0\n0\n");
+    Platform turning, lifting;
+    ASSERT_TRUE(LoadRecord(&turning, "turn.move\n1\n"));
+    ASSERT_TRUE(LoadRecord(&lifting, "lift.move\n1\n"));
+    turning.SetState(UNKNOWN); // sets it moving
+    lifting.SetState(UNKNOWN);
+    StepFrame(0.04f);
+    turning.Update();
+    lifting.Update();
+    Orientation lifted;
+    lifting.GetOrientationDelta(&lifted);
+    ASSERT_GT(lifted.y, 0);
+
     CharacterGameObject rider;
     Place(&rider, 2, 0, 0);
-    platform.HandlePlayerCollision(&rider);
-    EXPECT_EQ(rider.GetPlatform(), &platform);
-    StepFrame(0.04f);
+    turning.HandlePlayerCollision(&rider);
+    EXPECT_EQ(rider.GetPlatform(), &turning);
     rider.Recalculate();
     EXPECT_NEAR(rider.GetOrientation()->x, 0, 1e-5);
     EXPECT_NEAR(rider.GetOrientation()->z, -2, 1e-5);
-    EXPECT_FLOAT_EQ(rider.GetHeight(), 0.5f);
-    EXPECT_FLOAT_EQ(rider.GetOrientation()->yRot, 90);
+    EXPECT_NEAR(rider.GetOrientation()->yRot, 90, 1e-3);
     float x, z;
     rider.GetForwardVector(&x, &z);
     EXPECT_NEAR(x, 1, 1e-6);
     EXPECT_NEAR(z, 0, 1e-6);
+
+    lifting.HandlePlayerCollision(&rider);
+    rider.Recalculate();
+    EXPECT_FLOAT_EQ(rider.GetHeight(), lifted.y);
+    EXPECT_NEAR(rider.GetOrientation()->z, -2, 1e-5);
 }
 
 TEST_F(CharacterGameObjectTest, ThePainFlashLastsThePainTime)

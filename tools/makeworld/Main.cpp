@@ -23,6 +23,9 @@
 //   water.comp      a translucent water surface 200 x 200 at height 0,
 //                   showing from above and below; the water object raises
 //                   it to its own height, and nothing walks on it
+//   plate.comp      a stone plate 6 x 6 and 0.4 thick, standing on its
+//                   origin: the deck of a platform ("platform.move" turns
+//                   it); no grid spot holds it
 //
 // The placement rules of level generation hold for every solid that is
 // placed on a grid spot: its bounding box starts at height 0 (lower would
@@ -180,6 +183,9 @@ std::vector<Leaf> Leaves()
     Mesh water;
     AddBox(&water, Box{-100, 100, 0, 0, -100, 100}, FACE_TOP | FACE_BOTTOM, 0.1f, 0.1f);
     leaves.push_back({"world/water.leaf", "world/water.bmp", water, false, "world/water_a.bmp"});
+    Mesh plate;
+    AddBox(&plate, Box{-3, 3, 0, 0.4f, -3, 3}, FACE_ALL, 0.5f, 0.5f);
+    leaves.push_back({"world/plate.leaf", "world/stone.bmp", plate, true});
     return leaves;
 }
 
@@ -234,6 +240,7 @@ const std::vector<Solid> SOLIDS = {
     {"bonus.comp", {At("world/melon.leaf")}},
     {"bean.comp", {At("world/bean.leaf")}},
     {"water.comp", {At("world/water.leaf")}},
+    {"plate.comp", {At("world/plate.leaf")}},
 };
 
 } // namespace
