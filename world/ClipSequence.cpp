@@ -132,44 +132,38 @@ Clip* ClipSequence::Current() const
     return m_clips.empty() ? 0 : m_clips[m_current].GetPtr();
 }
 
-void ClipSequence::Blue(bool pressed)
+template <class Arg>
+void ClipSequence::Forward(void (Clip::*pOperation)(Arg), Arg value)
 {
     if (Clip* pClip = Current())
     {
-        pClip->Blue(pressed);
+        (pClip->*pOperation)(value);
     }
+}
+
+void ClipSequence::Blue(bool pressed)
+{
+    Forward(&Clip::Blue, pressed);
 }
 
 void ClipSequence::Green(bool pressed)
 {
-    if (Clip* pClip = Current())
-    {
-        pClip->Green(pressed);
-    }
+    Forward(&Clip::Green, pressed);
 }
 
 void ClipSequence::Red(bool pressed)
 {
-    if (Clip* pClip = Current())
-    {
-        pClip->Red(pressed);
-    }
+    Forward(&Clip::Red, pressed);
 }
 
 void ClipSequence::JoyX(float x)
 {
-    if (Clip* pClip = Current())
-    {
-        pClip->JoyX(x);
-    }
+    Forward(&Clip::JoyX, x);
 }
 
 void ClipSequence::JoyY(float y)
 {
-    if (Clip* pClip = Current())
-    {
-        pClip->JoyY(y);
-    }
+    Forward(&Clip::JoyY, y);
 }
 
 } // namespace Trevalder

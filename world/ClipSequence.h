@@ -62,6 +62,9 @@ public:
 private:
     // The current clip; null without clips.
     Clip* Current() const;
+    // The pad operation on the current clip, when there is one.
+    template <class Arg>
+    void Forward(void (Clip::*pOperation)(Arg), Arg value);
 
     std::vector<SharedPtr<Clip> > m_clips;
     int m_current;
