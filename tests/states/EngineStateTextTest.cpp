@@ -3,8 +3,10 @@
 #include "scene/TextLeaf.h"
 #include "scene/TextMenu.h"
 #include "states/EngineStateSelectLevel.h"
+#include "states/EngineStateShowLevel.h"
 #include "support/RecordingState.h"
 #include "support/ScreenFixture.h"
+#include "support/TestLevelFactory.h"
 #include "world/CharacterGameObject.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,65 @@ TEST_F(EngineStateTextTest, ACharacterWearsTheLibrarysCharacterOrNothing)
     EXPECT_EQ(GetCharacter("nobody")->GetNumMeshes(), 0);
     // A clone of its own: another fox does not share it.
     EXPECT_NE(GetCharacter("fox")->GetMesh(0), pFox->GetMesh(0));
+}
+
+class EngineStateShowLevelTest : public ScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        if (IsSkipped())
+        {
+            return;
+        }
+        m_pShowLevel = Registered<EngineStateShowLevel>(EngineStateShowLevel::Name);
+        ASSERT_TRUE(m_pShowLevel->Load());
+    }
+
+    std::string Shown() const
+    {
+        const TextLeaf* pText = dynamic_cast<const TextLeaf*>(m_pShowLevel->GetLevelText().GetPtr());
+        return pText ? pText->GetText() : "";
+    }
+
+    EngineStateShowLevel* m_pShowLevel = 0;
+    LevelServerWith m_levels{new TestLevelFactory("meadow.comp")};
+};
+
+TEST_F(EngineStateShowLevelTest, ShowsTheNextLevelsNumberAfterTwoSpaces)
+{
+    for (const char* saved : {"0", "9"})
+    {
+        SaveLevel(saved);
+        m_pEngine->ChangeState(EngineStateShowLevel::Name, Engine::IMMEDIATE_INITIALISE);
+        EXPECT_EQ(Shown(), std::string(saved) == "0" ? "level  1" : "level  10");
+        EXPECT_FALSE(m_pEngine->IsLetterboxOn());
+        m_pEngine->ChangeState(EngineStateSelectLevel::Name, Engine::IMMEDIATE);
+    }
+}
+
+TEST_F(EngineStateShowLevelTest, WaitsForTheStartButtonsPressAndThenPlays)
+{
+    SaveLevel("1");
+    m_pEngine->ChangeState(EngineStateShowLevel::Name, Engine::IMMEDIATE_INITIALISE);
+    for (int frame = 0; frame < 400; frame++)
+    {
+        Frame(STEP);
+    }
+    m_pEngine->Red(false);
+    EXPECT_EQ(m_pEngine->GetCurrentState().GetPtr(), m_pShowLevel);
+    EXPECT_TRUE(m_pSounds->played.empty());
+
+    m_pEngine->Red(true);
+    EXPECT_EQ(m_pEngine->GetCurrentState().GetPtr(), m_pRunning);
+    ASSERT_EQ(m_pSounds->played.size(), 1u);
+    EXPECT_NE(m_pSounds->played[0].find("button120.wav"), std::string::npos);
+    // The level has started: level 2's timer is full.
+    EXPECT_EQ(m_pRunning->GetLevelTimer()->GetPowerTime(), 360.0f);
+    EXPECT_EQ(m_pRunning->GetLevelTimer()->GetRemainingTime(), 360.0f);
+    ASSERT_NE(m_pRunning->GetLevel(), nullptr);
+    EXPECT_EQ(m_pRunning->GetLevel()->GetId(), 1);
 }
 
 class EngineStateSelectLevelTest : public ScreenFixture

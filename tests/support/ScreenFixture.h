@@ -1,44 +1,36 @@
-// A fixture base for tests of the game's screens: the built data set with a
-// GL window (BuiltWorldTest), the character library read from it, plain
-// files (the saved game states, the key map) in a fresh folder, the
-// engine's game state named "gs.cfg" there, and a sound player that logs
-// the sounds asked for.
+// A fixture base for tests of the game's screens: the running state loaded
+// over the built data set, with the saved game states in a fresh folder
+// (RunningStateFixture), the character library read, and a sound player
+// that logs the sounds asked for.
 #ifndef TREVALDER_TEST_SCREEN_FIXTURE_H
 #define TREVALDER_TEST_SCREEN_FIXTURE_H
 
-#include "engine/GameState.h"
-#include "foundation/File.h"
-#include "support/BuiltWorld.h"
+#include "support/RunningStateFixture.h"
 #include "support/SoundLog.h"
-#include "support/TempDir.h"
 
 #include <string>
 
 namespace Trevalder
 {
 
-class ScreenFixture : public BuiltWorldTest
+class ScreenFixture : public RunningStateFixture
 {
 protected:
     void SetUp() override
     {
-        BuiltWorldTest::SetUp();
+        RunningStateFixture::SetUp();
         if (IsSkipped())
         {
             return;
         }
         ASSERT_TRUE(m_pEngine->LoadCharacters("charlist.txt"));
-        // The archive stays open; plain files go here.
-        File::SetRoot(m_saves.Path(), "/");
-        m_pGameState = m_pEngine->GetGameState();
-        m_pGameState->SetName("gs.cfg");
         m_pSounds = new SoundLog;
         m_pEngine->SetSoundPlayer(m_pSounds);
     }
     void TearDown() override
     {
         m_pEngine->SetSoundPlayer(SharedPtr<SoundPlayer>());
-        BuiltWorldTest::TearDown();
+        RunningStateFixture::TearDown();
     }
 
     // One frame as the shell runs it, dt after the last.
@@ -55,8 +47,6 @@ protected:
         return dynamic_cast<State*>(m_pEngine->GetEngineState(name).GetPtr());
     }
 
-    TempDir m_saves;
-    GameState* m_pGameState = 0;
     SoundLog* m_pSounds = 0;
 };
 
