@@ -3,6 +3,7 @@
 #include "game/LevelWorkerAddCrates.h"
 #include "game/LevelWorkerAddRoom.h"
 #include "game/LevelWorkerAddSheds.h"
+#include "game/LevelWorkerAddTrees.h"
 #include "game/LevelWorkerMusic.h"
 
 namespace Trevalder
@@ -12,6 +13,7 @@ SingleLevelWorkerFactory::SingleLevelWorkerFactory()
 {
     Register("add_room", &CreateLwAddRoom);
     Register("add_crates", &CreateLwAddCrates);
+    Register("add_trees", &CreateLwAddTrees);
     Register("add_sheds", &CreateLwAddSheds);
     Register("music", &CreateLwMusic);
 }

@@ -20,6 +20,7 @@
 #include "world/HeightServer.h"
 #include "world/Level.h"
 #include "world/Player.h"
+#include "world/SortScene.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,9 @@ protected:
         m_files.Write("sunk.leaf", BoxLeaf(-1, 1, -0.5f, 1.5f, -1, 1));
         m_files.Write("block.leaf", BoxLeaf(-2, 2, 0, 10, -2, 2));
         m_files.Write("shed.leaf", BoxLeaf(-2, 2, 0, 3, -2, 2));
+        m_files.Write("trunk.leaf", BoxLeaf(-0.5f, 0.5f, 0, 3, -0.5f, 0.5f));
+        m_files.Write("tall.leaf", BoxLeaf(-0.5f, 0.5f, 0, 4, -0.5f, 0.5f));
+        m_files.Write("crown.leaf", LeafFile(8, "4", 2, UpFacingSquare(-2, 2, 3, -2, 2), false, 0));
         m_files.Write("ghost.leaf", LeafFile(8, "4", 2, UpFacingSquare(-1, 1, 1, -1, 1), false, 0));
         m_files.Write("a.it", "a song");
         m_files.Write("b.it", "another song");
@@ -128,6 +132,7 @@ std::vector<T*> ObjectsOf(Level* pLevel)
 // lines failed).
 TEST_F(LevelFactorySimpleTest, EveryMessageNamesTheWorkersFileAndLine)
 {
+    const std::string trees = std::string("2\n") + RoomWorker() + "add_trees\n"; // trees at line 7
     const struct
     {
         std::string lines;
@@ -154,6 +159,16 @@ TEST_F(LevelFactorySimpleTest, EveryMessageNamesTheWorkersFileAndLine)
         {"1\nadd_sheds\nblock.leaf\n0\n", 5, "Expected at least one shed solid.", true},
         {"1\nadd_sheds\nsunk.leaf\n1\nshed.leaf\n", 6, "Solid reaches into the floor: sunk.leaf", true},
         {"1\nadd_sheds\nblock.leaf\n1\nsunk.leaf\n", 6, "Solid reaches into the floor: sunk.leaf", true},
+        {"1\nadd_trees\n", 3, "Trees need a room: name add_room before add_trees.", false},
+        {"2\nadd_room\n1\nbare.room\nwall.leaf\nadd_trees\n", 7,
+         "Trees need a room whose scene is a composite: bare.room", false},
+        {trees, 7, "Expected number of solids.", true},
+        {trees, 7, "Failed to load tree leaves.", true},
+        {trees + "0\n", 8, "Expected at least one leaves solid.", true},
+        {trees + "1\nghost.leaf\n", 9, "Expected number of solids.", true},
+        {trees + "1\nghost.leaf\n", 9, "Failed to load tree tunks.", true},
+        {trees + "1\nghost.leaf\n0\n", 10, "Expected at least one trunk solid.", true},
+        {trees + "1\nghost.leaf\n1\nsunk.leaf\n", 11, "Solid reaches into the floor: sunk.leaf", true},
         {"1\nmusic\n", 3, "Expected number of songs.", true},
         {"1\nmusic\n1\n", 4, "Expected song name.", true},
         {"1\nmusic\n1\nnone.it\n", 5, "Failed to open song file none.it", true},
@@ -405,4 +420,44 @@ TEST_F(LevelFactorySimpleTest, WithoutARoomRaisedShedsHaveNoBlocks)
     ASSERT_EQ(3u, sheds.size());
     EXPECT_EQ(6, sheds[2]->GetOrientation()->y);
     EXPECT_FALSE(pLevel->GetScene());
+}
+
+// Six trees of one trunk and one crown, the trunk drawn from the generator
+// first, then the crown; trunks join the room's scene with their ground
+// stored, crowns go into one sorted scenery object made before them, all
+// turned 0, 10, ... 50 degrees.
+TEST_F(LevelFactorySimpleTest, TreesShareOneTrunkAndOneCrownDrawnAtRandom)
+{
+    // The crowns: a square at height 3, the other at height 1.
+    ASSERT_TRUE(Load(std::string("2\n") + RoomWorker() +
+                     "add_trees\n2\ncrown.leaf\nghost.leaf\n2\ntrunk.leaf\ntall.leaf\n"));
+    for (int level : {0, 1, 2, 3})
+    {
+        init_genrand(1000 * level + 1000);
+        const int trunk = FractionToIndex(static_cast<float>(genrand_real2()), 2);
+        const int crown = FractionToIndex(static_cast<float>(genrand_real2()), 2);
+        SharedPtr<Level> pLevel = m_pFactory->Create(level);
+        std::vector<SortScene*> crowns = ObjectsOf<SortScene>(pLevel.GetPtr());
+        ASSERT_EQ(1u, crowns.size());
+        ASSERT_EQ(6u, crowns[0]->GetPieces().size());
+        SolidComposite* pScene = dynamic_cast<SolidComposite*>(pLevel->GetScene().GetPtr());
+        ASSERT_EQ(11, pScene->GetNumChildren());
+        for (int i = 0; i < 6; ++i)
+        {
+            SharedPtr<SolidComponent> pTrunk = pScene->GetChild(5 + i);
+            SharedPtr<SolidComponent> pCrown = crowns[0]->GetPieces()[i];
+            const Orientation o = *pTrunk->GetOrientation();
+            EXPECT_EQ(10.0f * i, o.yRot);
+            EXPECT_EQ(o, *pCrown->GetOrientation());
+            BoundingBox box;
+            box.SetFromSolid(pTrunk.GetPtr());
+            EXPECT_EQ(trunk == 0 ? 3 : 4, box.ymax) << level;
+            EXPECT_NEAR(crown == 0 ? 3 : 1, pCrown->GetBoundingSphere()->GetCentre().y, 1e-4) << level;
+            HeightServer ground;
+            pTrunk->AddHeights(&ground, BoundingSphere(VertexBase(o.x, 3, o.z), 1));
+            float top = 0;
+            EXPECT_TRUE(ground.GetHeight(o.x + 0.1f, o.z + 0.2f, &top));
+            EXPECT_NEAR(box.ymax, top, 1e-4);
+        }
+    }
 }
