@@ -46,6 +46,7 @@ public:
     void CullDraw(Frustum* pFrustum) override;
 
     void SetAppearanceDelay(float seconds) { m_appearanceDelay = seconds; }
+    float GetAppearanceDelay() const { return m_appearanceDelay; }
     void SetInitialDirection(float degrees) { m_initialDirection = degrees; }
     float GetInitialDirection() const { return m_initialDirection; }
     void SetTurnDirection(float degrees) { m_turnDirection = degrees; }

@@ -12,9 +12,12 @@
 #include "support/GlContext.h"
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
+#include "game/Bean.h"
+#include "game/Bonus.h"
 #include "game/CrocHome.h"
 #include "game/Shed.h"
 #include "game/TakeableCrate.h"
+#include "world/CharacterManager.h"
 #include "world/CharacterMd2Regular.h"
 #include "world/GameObject.h"
 #include "world/HeightServer.h"
@@ -61,6 +64,7 @@ protected:
         }
         Engine::Instance();
         ConfigHack();
+        CharacterManager::Instance()->Clear();
         m_files.Write("sky.lite", LIGHT);
         m_files.Write("ground.leaf", LeafFile(8, "4", 2, UpFacingSquare(-80, 80, 0, -80, 80), false));
         m_files.Write("meadow.comp", CompositeFile({{"ground.leaf", 0, 0, 0, 0}}));
@@ -169,6 +173,8 @@ TEST_F(LevelFactorySimpleTest, EveryMessageNamesTheWorkersFileAndLine)
         {trees + "1\nghost.leaf\n", 9, "Failed to load tree tunks.", true},
         {trees + "1\nghost.leaf\n0\n", 10, "Expected at least one trunk solid.", true},
         {trees + "1\nghost.leaf\n1\nsunk.leaf\n", 11, "Solid reaches into the floor: sunk.leaf", true},
+        {"1\nadd_bonuses\n1\nbox.leaf\n", 5, "Expected a bonus solid and a bean solid.", true},
+        {"1\nadd_stupids\n", 3, "Stupids need a character after the first of the character list.", true},
         {"1\nmusic\n", 3, "Expected number of songs.", true},
         {"1\nmusic\n1\n", 4, "Expected song name.", true},
         {"1\nmusic\n1\nnone.it\n", 5, "Failed to open song file none.it", true},
@@ -460,4 +466,32 @@ TEST_F(LevelFactorySimpleTest, TreesShareOneTrunkAndOneCrownDrawnAtRandom)
             EXPECT_NEAR(box.ymax, top, 1e-4);
         }
     }
+}
+
+// Six bonuses with the first solid, then six beans with the second, two at
+// each of the heights 1, 3 and 5 over a ground cell kept free: the crates
+// after them stand elsewhere.
+TEST_F(LevelFactorySimpleTest, PickUpsFloatOverGroundKeptFree)
+{
+    ASSERT_TRUE(Load(std::string("3\n") + RoomWorker() + "add_bonuses\n2\nbox.leaf\nghost.leaf\n" +
+                     "add_crates\n8\nbox.leaf\nbox.leaf\nbox.leaf\nbox.leaf\nbox.leaf\nbox.leaf\nbox.leaf\nbox.leaf\n"));
+    SharedPtr<Level> pLevel = m_pFactory->Create(0);
+    EXPECT_EQ(20, pLevel->GetPlayAreaSize());
+    std::vector<Bonus*> pickUps = ObjectsOf<Bonus>(pLevel.GetPtr());
+    ASSERT_EQ(12u, pickUps.size());
+    std::set<std::pair<float, float> > spots;
+    for (size_t i = 0; i < pickUps.size(); ++i)
+    {
+        const bool bean = i >= 6;
+        EXPECT_EQ(bean, dynamic_cast<Bean*>(pickUps[i]) != nullptr);
+        EXPECT_EQ(bean ? 2 : 4, pickUps[i]->GetSolid()->GetNumberOfPolygons()) << "the bean's is the flat ghost";
+        EXPECT_EQ(1 + 2 * ((i % 6) / 2), pickUps[i]->GetOrientation()->y);
+        EXPECT_EQ(1.0f, pickUps[i]->GetShadowSize());
+        spots.insert(std::make_pair(pickUps[i]->GetOrientation()->x, pickUps[i]->GetOrientation()->z));
+    }
+    for (TakeableCrate* pCrate : ObjectsOf<TakeableCrate>(pLevel.GetPtr()))
+    {
+        spots.insert(std::make_pair(pCrate->GetOrientation()->x, pCrate->GetOrientation()->z));
+    }
+    EXPECT_EQ(12u + 48u, spots.size());
 }

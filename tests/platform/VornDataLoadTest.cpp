@@ -1,9 +1,9 @@
 // Runs the built game with our data as a newcomer would: the executable, the
 // archive and the default key map in a folder of their own.  The game opens
 // the archive and its window, loads the font, finds no joystick, shows its
-// banner and loads our data, the character list and the player file among
-// it, until the workers file of the level generator, which the data set does
-// not have yet: the data load stops there with its lines; the game then
+// banner and loads our data, the character list, the player file and the
+// level generator's workers file among it, until the first game state that
+// is not built yet: the data load stops there with its line; the game then
 // waits for the player to quit, and the test quits as a player would, with
 // Ctrl+Q.
 #include "support/TempDir.h"
@@ -204,7 +204,7 @@ size_t IndexOf(const std::vector<std::string>& lines, const std::string& line)
 
 } // namespace
 
-TEST(VornDataLoad, OurDataLoadsUpToTheLevels)
+TEST(VornDataLoad, OurDataLoadsPastTheLevels)
 {
     if (!std::getenv("DISPLAY"))
     {
@@ -226,8 +226,7 @@ TEST(VornDataLoad, OurDataLoadsUpToTheLevels)
 
     std::string root = dir.Path().substr(0, dir.Path().size() - 1);
     const std::vector<std::string> inOrder = {"Root is " + root, "Glue file is enabled.", "Opened glue file ok.",
-                                              "VORN version 1.1", "levels2.txt, Line 0: ",
-                                              "Couldn't open level creator file.", "Couldn't load levels.",
+                                              "VORN version 1.1", "Loading...",
                                               "Sorry, cannot continue due to file errors.", LAST_LINE};
     size_t previous = 0;
     for (const std::string& line : inOrder)
@@ -238,13 +237,16 @@ TEST(VornDataLoad, OurDataLoadsUpToTheLevels)
         previous = at;
     }
     EXPECT_EQ(IndexOf(lines, "Couldn't load font."), lines.size());
-    // Between the banner and the workers file only the workers file's own
-    // report: everything read before it, the characters and the player too,
-    // loaded.
+    // Between the banner and the end only the report of the state not built
+    // yet: everything read before it, the characters, the player and the
+    // workers file too, loaded.
     size_t banner = IndexOf(lines, "Loading...");
-    size_t levels = IndexOf(lines, "levels2.txt, Line 0: ");
-    ASSERT_LT(banner, levels);
-    EXPECT_EQ(levels - banner, 1u);
+    size_t stop = IndexOf(lines, "Sorry, cannot continue due to file errors.");
+    EXPECT_EQ(stop - banner, 2u);
+    for (const std::string& line : lines)
+    {
+        EXPECT_NE(line.compare(0, 18, "levels2.txt, Line "), 0) << line;
+    }
 
     // A machine without a joystick says so, and the game goes on to its
     // banner.
