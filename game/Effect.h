@@ -25,6 +25,7 @@
 #include "foundation/SharedPtr.h"
 #include "foundation/VertexBase.h"
 #include "scene/ParticleCount.h"
+#include "scene/SolidComponent.h"
 #include "world/Body.h"
 
 #include <string>
@@ -32,8 +33,6 @@
 
 namespace Trevalder
 {
-
-class SolidComponent;
 
 class Effect : public Shareable
 {

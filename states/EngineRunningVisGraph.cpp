@@ -1,5 +1,7 @@
 #include "states/EngineRunningVisGraph.h"
 
+#include "ai/Ai.h"
+#include "ai/SingleNotifier.h"
 #include "ai/VisibilityGraphRc2.h"
 #include "engine/Engine.h"
 #include "scene/BoundingBox.h"
@@ -13,8 +15,19 @@ namespace Trevalder
 namespace
 {
 
-// The player asks whether it rests on a piece through this test.
-const bool registered = (Player::SetPieceSupportTest(&EngineRunningVisGraph::PieceSupportsObject), true);
+// The player asks whether it rests on a piece, and every crate carrier
+// tests a piece's box, through these tests; every announced take and drop
+// brings the graph up to date through the notifier.
+bool Register()
+{
+    Player::SetPieceSupportTest(&EngineRunningVisGraph::PieceSupportsObject);
+    PieceMover::SetBoxTests({&EngineRunningVisGraph::PieceIntersects, &EngineRunningVisGraph::PieceSupportsOthers,
+                             &EngineRunningVisGraph::AllPieceCornersSupported});
+    SingleNotifier::SetGraphUpkeep(&EngineRunningVisGraph::RecalcVisGraphPieceTaken,
+                                   &EngineRunningVisGraph::RecalcVisGraphPieceDropped);
+    return true;
+}
+const bool registered = Register();
 
 // The box of an object's collision volume; false when it has none.
 bool CollisionBox(const VisibleGameObject* pObject, BoundingBox* pBox)
@@ -125,6 +138,16 @@ void EngineRunningVisGraph::ResetTakeables()
 
 void EngineRunningVisGraph::ResetAis()
 {
+    for (const Engine::GameObjectMap::value_type& entry : Engine::Instance()->GetGameObjects())
+    {
+        if (Ai* pAi = dynamic_cast<Ai*>(entry.second.GetPtr()))
+        {
+            pAi->ResetPieceMover();
+            pAi->SetState(OUT_OF_PLAY);
+            pAi->SetState(UNKNOWN);
+            pAi->OnRoomEntry();
+        }
+    }
 }
 
 bool EngineRunningVisGraph::PieceIntersects(Takeable* pPiece, Level* pLevel)

@@ -12,9 +12,12 @@
 //
 // The box tests work on collision volumes' boxes, which meet when they
 // overlap by more than 0.00005 on every axis; a piece without a collision
-// volume (taken or out of play) meets and supports nothing.  The player asks
-// whether it rests on a piece through the seam it owns
-// (Player::SetPieceSupportTest), given PieceSupportsObject at start-up.
+// volume (taken or out of play) meets and supports nothing.  The lower
+// folders reach this base through seams they own, given at start-up: the
+// player asks whether it rests on a piece (Player::SetPieceSupportTest), a
+// crate carrier tests a piece's box (PieceMover::SetBoxTests), and the piece
+// notifier has the graph follow each take and drop
+// (SingleNotifier::SetGraphUpkeep).
 #ifndef TREVALDER_ENGINE_RUNNING_VIS_GRAPH_H
 #define TREVALDER_ENGINE_RUNNING_VIS_GRAPH_H
 
@@ -51,7 +54,8 @@ public:
     static void ClearVisGraph();
     // Every takeable of every level and room back to its start.
     static void ResetTakeables();
-    // Every rival character reset.  There are none yet: nothing to do.
+    // Every rival of every level and room: its carrier back to idle, out of
+    // play and back, then its room entry.  No level of play has one.
     static void ResetAis();
 
     // The piece's box meets the level's scene or another piece's box.

@@ -1,23 +1,43 @@
 // Taking, carrying, rotating and dropping crates, shared by the player and
 // the rival.  The carrier sets itself as the mover's character right after
-// construction; LoadExplosion prepares the four bursts that mark a moved
-// crate's corners, from the configuration keys "piece_particle" and
-// "piece_num_particles".
+// construction.
 //
-// The notifications (taken, dropped, rotated) tell a mover about every crate
-// move; the flag is true for the mover that acted.  They do nothing here.
+// A mover takes a resting piece (state 0) within reach, carries it (state
+// 5) drawn two units above the character, marks where it would land (the
+// footprint, re-evaluated only when the character reaches another grid cell
+// or quarter heading, or after a failed evaluation), drops it at the
+// character's position snapped to the unit grid and lifts the character on
+// top of it, and may then turn the piece just dropped by quarter turns until
+// the character moves.  Every drop goes into the move memory; take, drop and
+// turn refresh the shadows of the room and burst particles at the piece's
+// corners ("piece_particle", "piece_num_particles").
 //
-// Stand-in until piece carrying is built: nothing is ever carried, so the
-// footprint is never evaluated, nothing is drawn and the flags stay clear.
+// The mover decides nothing about input and announces nothing: a control
+// style asks GetCurrentAction, performs that action and tells the piece
+// notifier, which updates the navigation graph and calls the notifications
+// of every registered mover (true for the one that acted).  They do nothing
+// here.  A destroyed mover leaves the notifier.
+//
+// The box tests of a piece (does it meet the scene or another piece, does
+// another piece rest on it, are its corners supported) belong to the running
+// state's base, which installs them at start-up; until then nothing meets or
+// rests on anything.
 #ifndef TREVALDER_PIECE_MOVER_H
 #define TREVALDER_PIECE_MOVER_H
 
+#include "foundation/Orientation.h"
+#include "foundation/SharedPtr.h"
 #include "game/Effect.h"
+#include "world/HeightServer.h"
+#include "world/PieceFootprint.h"
 
 namespace Trevalder
 {
 
 class CharacterGameObject;
+class CooperationGroup;
+class GameObject;
+class Level;
 class Takeable;
 
 class PieceMover
@@ -25,8 +45,28 @@ class PieceMover
 public:
     static const int NUM_BURSTS = 4;
 
-    PieceMover() : m_pCharacter(0) {}
-    virtual ~PieceMover() {}
+    // What the action button would do now.
+    enum Action
+    {
+        ACTION_NONE = 0,
+        ACTION_DROP = 1,
+        ACTION_TAKE = 2,
+        ACTION_ROTATE = 3
+    };
+
+    // The running state's tests of a piece's collision box in a level.
+    struct BoxTests
+    {
+        bool (*pieceIntersects)(Takeable* pPiece, Level* pLevel);
+        bool (*pieceSupportsOthers)(Takeable* pPiece, Level* pLevel);
+        bool (*allPieceCornersSupported)(Takeable* pPiece, Level* pLevel);
+    };
+    // Installed by the running state's base; a null test falls back to
+    // nothing meeting or resting on anything.
+    static void SetBoxTests(const BoxTests& tests);
+
+    PieceMover();
+    virtual ~PieceMover();
 
     virtual void NotifyPieceTaken(Takeable*, bool) {}
     virtual void NotifyPieceDropped(Takeable*, bool) {}
@@ -35,6 +75,21 @@ public:
     void SetPMCharacter(CharacterGameObject* pCharacter) { m_pCharacter = pCharacter; }
     CharacterGameObject* GetPMCharacter() { return m_pCharacter; }
 
+    bool IsCarryingPiece() const { return m_carrying; }
+    // The piece last taken, still after it was dropped (the one a turn
+    // turns); null when there is none or it is not a takeable.
+    Takeable* GetCurrentPiece() const;
+    Takeable* GetLastPiecePlaced() const { return m_pLastPiecePlaced; }
+    CooperationGroup* GetCooperationGroup() const { return m_pCooperationGroup.GetPtr(); }
+    void SetCooperationGroup(CooperationGroup* pGroup);
+
+    // Back to idle: not carrying, no turn, no last piece.  A piece still
+    // carried goes back to rest where it was taken from.
+    void ResetPieceMover();
+    // The piece last dropped may no longer be turned (the character moved).
+    void ResetPieceCanRotate() { m_mayRotate = false; }
+    bool MayRotate() const { return m_mayRotate; }
+
     // The particle solid and count from the configuration; false after
     // "Bad particle name for piece." when the solid cannot be loaded, and
     // false without a message when the count is 0.  A second call starts the
@@ -42,18 +97,83 @@ public:
     bool LoadExplosion();
     const ExplosionEffect& GetBurst(int i) const { return m_bursts[i]; }
 
-    bool IsCarryingPiece() const { return false; }
-    // Re-evaluates where a carried crate would land; nothing is carried yet.
-    void UpdatePieceFootprint() {}
-    // Draws the carried crate above the character; nothing while none is carried.
-    void DrawTakenPiece() {}
-    // Clears the flag that lets the last placed crate be rotated.
-    void ResetPieceCanRotate() {}
+    Action GetCurrentAction();
+    // Each is true when the action happened; a refused action changes
+    // nothing.  The explicit take does not need the piece within reach.
+    bool ActionTakePiece();
+    bool ActionTakePiece(Takeable* pPiece);
+    bool ActionDropPiece();
+    bool ActionRotatePiece();
+    // Whether the carried piece may be dropped at the drop target now.
+    bool IsOkToDropPiece();
+
+    // Re-evaluates where a carried piece would land (every frame, from the
+    // carrier's update).
+    void UpdatePieceFootprint();
+    // The carried piece, two units above the character.
+    void DrawTakenPiece();
+    // The corner bursts, then the footprint while a valid target is marked
+    // and the character stands.
+    void DrawPieceFootprint();
+
+    // The piece a take would take now: the first resting takeable of the
+    // character's room, by id, that touches the character, is not stood on
+    // and carries no other piece.
+    Takeable* DecideTakeablePiece();
+    // Whether the character stands on the piece: the ground under it within
+    // 0.9 of its feet is the same plane in its own height server and in the
+    // piece's collision volume.
+    bool CharacterIsOnPiece(Takeable* pPiece);
+
+    // The running state's box tests in the character's level.
+    bool PieceIntersects(Takeable* pPiece);
+    bool PieceSupportsOthers(Takeable* pPiece);
+    bool AllPieceCornersSupported(Takeable* pPiece);
+
+    // Called when a drop test or a turn fails; CantTake never is.  They do
+    // nothing.
+    void CantDrop() {}
+    void CantRotate() {}
+    void CantTake() {}
+
+    // The last evaluation of the drop target.
+    const Orientation& GetDropTarget() const { return m_dropTarget; }
+    bool IsDropTargetInvalid() const { return m_dropTargetInvalid; }
+    const HeightServer& GetTargetVolume() const { return m_targetVolume; }
+    const PieceFootprint& GetFootprint() const { return m_footprint; }
+    float GetPieceHeight() const { return m_pieceHeight; }
 
 private:
+    PieceMover(const PieceMover&);
+    PieceMover& operator=(const PieceMover&);
+
+    // Steps 2 to 7 of a take, after every refusal was checked.
+    void TakePiece(Takeable* pPiece);
+    // Whether the character may take the piece at all.
+    bool MayTake(Takeable* pPiece);
+    // The bursts at the four bottom corners of the piece's volume, 2 up.
+    void StartBursts(const HeightServer& volume);
+    void PlaySound(const char* key);
+
     CharacterGameObject* m_pCharacter;
+    bool m_mayRotate;
+    SharedPtr<GameObject> m_pCurrentPiece;
+    Takeable* m_pLastPiecePlaced;
+    bool m_carrying;
+    Orientation m_dropTarget;
+    HeightServer m_targetVolume;
+    PieceFootprint m_footprint;
+    bool m_dropTargetInvalid;
+    float m_pieceHeight;
     ExplosionEffect m_bursts[NUM_BURSTS];
+    SharedPtr<CooperationGroup> m_pCooperationGroup;
+
+    static BoxTests s_boxTests;
 };
+
+// Every visible object of the object's room recomputes its placement, its
+// height server and its shadow against the changed ground, in two passes.
+void RefreshShadows(GameObject* pObject);
 
 } // namespace Trevalder
 

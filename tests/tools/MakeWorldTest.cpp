@@ -9,6 +9,7 @@
 #include "scene/SolidComposite.h"
 #include "scene/SolidLeaf.h"
 #include "scene/Texture.h"
+#include "scene/TextureServer.h"
 #include "support/GlContext.h"
 #include "support/BuiltData.h"
 #include "support/ReportCapture.h"
@@ -321,4 +322,40 @@ TEST_F(MakeWorld, MarkersStandWhereWalkersTurn)
         EXPECT_NEAR(std::fmod(p.x + 100, 5), 2.5f, 1e-4) << "halfway between spots";
         EXPECT_NEAR(std::fmod(p.z + 100, 5), 2.5f, 1e-4);
     }
+}
+
+// The picture that marks where a carried crate would land, read as the
+// running state reads it: 24-bit, a power of two each way, diagonal
+// stripes of two colours that run on across every edge.
+TEST_F(MakeWorld, TheDropMarkerIsAStripedTileWithoutSeams)
+{
+    REQUIRE_GL();
+    Texture* pDiag = TextureServer::Instance()->Get("diag.bmp", "");
+    ASSERT_NE(pDiag, nullptr);
+    EXPECT_EQ(pDiag->GetBitsPerPixel(), 24u);
+    const unsigned w = pDiag->GetWidth(), h = pDiag->GetHeight();
+    EXPECT_EQ(Texture::HigherPowerOfTwo(w), static_cast<int>(w));
+    EXPECT_EQ(Texture::HigherPowerOfTwo(h), static_cast<int>(h));
+    auto pixel = [pDiag](unsigned x, unsigned y) {
+        const unsigned char* p = pDiag->GetPixels() + y * pDiag->GetWidthBytes() + x * 3;
+        return (p[0] << 16) | (p[1] << 8) | p[2];
+    };
+    int colours[2] = {pixel(0, 0), -1};
+    for (unsigned y = 0; y < h; ++y)
+    {
+        for (unsigned x = 0; x < w; ++x)
+        {
+            // Constant along each diagonal, wrapping at the edges.
+            ASSERT_EQ(pixel(x, y), pixel((x + 1) % w, (y + 1) % h)) << x << ", " << y;
+            if (pixel(x, y) != colours[0])
+            {
+                if (colours[1] < 0)
+                {
+                    colours[1] = pixel(x, y);
+                }
+                ASSERT_EQ(pixel(x, y), colours[1]) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GE(colours[1], 0); // two colours, so stripes
 }

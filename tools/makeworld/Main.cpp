@@ -26,6 +26,7 @@
 //   plate.comp      a stone plate 6 x 6 and 0.4 thick, standing on its
 //                   origin: the deck of a platform ("platform.move" turns
 //                   it); no grid spot holds it
+//   diag.bmp        the stripes marking where a carried crate would land
 //
 // The placement rules of level generation hold for every solid that is
 // placed on a grid spot: its bounding box starts at height 0 (lower would
@@ -69,6 +70,8 @@ const Picture PICTURES[] = {
     {"world/pine.bmp", &WorldPictures::Pine},       {"world/melon.bmp", &WorldPictures::Melon},
     {"world/bean.bmp", &WorldPictures::Bean},       {"world/water.bmp", &WorldPictures::Water},
     {"world/water_a.bmp", &WorldPictures::WaterAlpha},
+    // Asked for by name by the running state, at the top of the archive.
+    {"diag.bmp", &WorldPictures::Diag},
 };
 
 struct Leaf

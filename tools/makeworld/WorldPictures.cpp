@@ -47,6 +47,8 @@ const Rgb8 BEAN = {146, 58, 168};
 const Rgb8 BEAN_LIGHT = {204, 132, 224};
 const Rgb8 WATER = {40, 96, 170};
 const Rgb8 WATER_LIGHT = {120, 170, 220};
+const Rgb8 MARKER = {244, 206, 48};
+const Rgb8 MARKER_DARK = {58, 44, 30};
 
 // A repeatable pseudo-random value in [0, 1) for a pixel and a seed.
 float Hash(int x, int y, int seed)
@@ -317,6 +319,13 @@ RgbImage Water()
 RgbImage WaterAlpha()
 {
     return Paint64([](int, int) { return Rgb8{170, 170, 170}; });
+}
+
+RgbImage Diag()
+{
+    // Stripes 8 pixels wide across the diagonal; 64 holds four whole pairs
+    // both ways, so the stripes run on across the picture's edges.
+    return Paint64([](int x, int y) { return ((x + y) / 8) % 2 == 0 ? MARKER : MARKER_DARK; });
 }
 
 } // namespace WorldPictures

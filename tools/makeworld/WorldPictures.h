@@ -29,6 +29,7 @@ RgbImage Melon();      // green stripes, pole to pole
 RgbImage Bean();       // a purple bean with pale speckles
 RgbImage Water();      // blue water with pale wavelets
 RgbImage WaterAlpha(); // the water's opacity: about two thirds, even
+RgbImage Diag();       // the drop marker of a carried crate: yellow and dark diagonal stripes
 } // namespace WorldPictures
 
 } // namespace Trevalder
