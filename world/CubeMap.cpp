@@ -10,6 +10,7 @@
 #include "world/Level.h"
 #include "world/Takeable.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Trevalder
@@ -40,7 +41,7 @@ bool CubeMap::Coord::operator<(const Coord& rhs) const
     return z < rhs.z;
 }
 
-CubeMap::CubeMap() : m_floor(0)
+CubeMap::CubeMap() : m_numCells(0), m_floor(0)
 {
 }
 
@@ -50,7 +51,20 @@ CubeMap::~CubeMap()
 
 void CubeMap::Clear()
 {
-    m_cells.clear();
+    m_columns.clear();
+    m_numCells = 0;
+}
+
+const CubeMap::Column* CubeMap::FindColumn(int x, int z) const
+{
+    ColumnMap::const_iterator it = m_columns.find(std::make_pair(x, z));
+    return it == m_columns.end() ? 0 : &it->second;
+}
+
+CubeMap::Column::const_iterator CubeMap::LowerBound(const Column& column, int y)
+{
+    return std::lower_bound(column.begin(), column.end(), y,
+                            [](const std::pair<int, unsigned char>& cell, int level) { return cell.first < level; });
 }
 
 unsigned char CubeMap::Get(const Coord& c) const
@@ -59,8 +73,13 @@ unsigned char CubeMap::Get(const Coord& c) const
     {
         return FLOOR;
     }
-    std::unordered_map<Coord, unsigned char, CoordHash>::const_iterator it = m_cells.find(c);
-    return it == m_cells.end() ? EMPTY : it->second;
+    const Column* pColumn = FindColumn(c.x, c.z);
+    if (!pColumn)
+    {
+        return EMPTY;
+    }
+    Column::const_iterator it = LowerBound(*pColumn, c.y);
+    return it != pColumn->end() && it->first == c.y ? it->second : EMPTY;
 }
 
 bool CubeMap::IsOccupied(const Coord& c) const
@@ -70,12 +89,35 @@ bool CubeMap::IsOccupied(const Coord& c) const
 
 void CubeMap::Set(const Coord& c, unsigned char code)
 {
-    m_cells[c] = code;
+    Column& column = m_columns[std::make_pair(c.x, c.z)];
+    Column::iterator it = column.begin() + (LowerBound(column, c.y) - column.begin());
+    if (it != column.end() && it->first == c.y)
+    {
+        it->second = code;
+        return;
+    }
+    column.insert(it, std::make_pair(c.y, code));
+    ++m_numCells;
 }
 
 void CubeMap::Unset(const Coord& c)
 {
-    m_cells.erase(c);
+    ColumnMap::iterator found = m_columns.find(std::make_pair(c.x, c.z));
+    if (found == m_columns.end())
+    {
+        return;
+    }
+    Column& column = found->second;
+    Column::iterator it = column.begin() + (LowerBound(column, c.y) - column.begin());
+    if (it != column.end() && it->first == c.y)
+    {
+        column.erase(it);
+        --m_numCells;
+        if (column.empty())
+        {
+            m_columns.erase(found);
+        }
+    }
 }
 
 void CubeMap::Set(const BoundingBox& box, unsigned char code)
@@ -95,14 +137,29 @@ void CubeMap::Set(const BoundingBox& box, unsigned char code)
 
 bool CubeMap::Intersects(const BoundingBox& box) const
 {
+    int x0 = SnapToCell(box.xmin), y0 = SnapToCell(box.ymin), z0 = SnapToCell(box.zmin);
     int x1 = SnapToCell(box.xmax), y1 = SnapToCell(box.ymax), z1 = SnapToCell(box.zmax);
-    for (int x = SnapToCell(box.xmin); x < x1; ++x)
+    if (x0 >= x1 || y0 >= y1 || z0 >= z1)
     {
-        for (int y = SnapToCell(box.ymin); y < y1; ++y)
+        return false;
+    }
+    if (y0 < m_floor)
+    {
+        return true; // every column of the box reaches a floor cell
+    }
+    // Column by column: only the stored cells within the box's levels.
+    for (int x = x0; x < x1; ++x)
+    {
+        for (int z = z0; z < z1; ++z)
         {
-            for (int z = SnapToCell(box.zmin); z < z1; ++z)
+            const Column* pColumn = FindColumn(x, z);
+            if (!pColumn)
             {
-                if (IsOccupied(Coord(x, y, z)))
+                continue;
+            }
+            for (Column::const_iterator it = LowerBound(*pColumn, y0); it != pColumn->end() && it->first < y1; ++it)
+            {
+                if (it->second != EMPTY)
                 {
                     return true;
                 }

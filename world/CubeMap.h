@@ -5,9 +5,11 @@
 // to another.
 //
 // The cell (x, y, z) is the cube from x to x + 1, y to y + 1, z to z + 1.
-// Only cells that were set are stored (in a hash table: nothing reads the
-// cells in order); a cell never set reads EMPTY, and every cell below the
-// floor level (0 unless SetFloor says otherwise) reads FLOOR, stored or not.
+// Only cells that were set are stored, column by column: a hash table of the
+// (x, z) columns that hold any, each with its cells in order of level, so a
+// box is tested one column at a time.  A cell never set reads EMPTY, and
+// every cell below the floor level (0 unless SetFloor says otherwise) reads
+// FLOOR, stored or not.
 // The walk test reads codes through their low four bits, where FLOOR reads
 // as OCCUPIED.
 #ifndef TREVALDER_CUBE_MAP_H
@@ -17,6 +19,8 @@
 
 #include <cstddef>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Trevalder
 {
@@ -127,22 +131,30 @@ public:
     void Create(Level* pLevel);
 
     // The number of stored cells, EMPTY ones included.
-    int GetNumCells() const { return static_cast<int>(m_cells.size()); }
+    int GetNumCells() const { return m_numCells; }
 
 private:
-    struct CoordHash
+    // The stored cells of one (x, z) column: (level, code), by level.
+    typedef std::vector<std::pair<int, unsigned char> > Column;
+    struct ColumnHash
     {
-        std::size_t operator()(const Coord& c) const
+        std::size_t operator()(const std::pair<int, int>& xz) const
         {
-            return static_cast<std::size_t>(static_cast<unsigned>(c.x) * 73856093u ^
-                                            static_cast<unsigned>(c.y) * 19349663u ^
-                                            static_cast<unsigned>(c.z) * 83492791u);
+            return static_cast<std::size_t>(static_cast<unsigned>(xz.first) * 73856093u ^
+                                            static_cast<unsigned>(xz.second) * 83492791u);
         }
     };
+    typedef std::unordered_map<std::pair<int, int>, Column, ColumnHash> ColumnMap;
+
+    // The column of the cell, null when it holds no stored cell.
+    const Column* FindColumn(int x, int z) const;
+    // The first stored cell of the column at or above the level.
+    static Column::const_iterator LowerBound(const Column& column, int y);
 
     unsigned char Get(int x, int y, int z) const { return Get(Coord(x, y, z)); }
 
-    std::unordered_map<Coord, unsigned char, CoordHash> m_cells;
+    ColumnMap m_columns;
+    int m_numCells;
     int m_floor;
 };
 
