@@ -5,7 +5,9 @@
 // style and at every new level.
 //
 // Every operation does nothing here, so a style overrides only what it
-// uses.
+// uses.  DoAction is the action button: it takes, drops or rotates a crate,
+// whichever the player's piece mover offers, and announces the move through
+// the piece notifier.
 #ifndef TREVALDER_CONTROL_STYLE_H
 #define TREVALDER_CONTROL_STYLE_H
 
@@ -37,6 +39,13 @@ public:
     // The running state.  The answer is kept once found; while none is
     // registered every call asks the engine again.
     static EngineRunning* ER();
+
+    // On press, the action the player's piece mover offers (take, drop or
+    // rotate); a release does nothing.  Each move that happens is announced:
+    // a take as taken, a drop as dropped (and the crate marked used in the
+    // mover's group), a rotation as taken at the old orientation and then
+    // dropped at the new one.  A refused action announces nothing.
+    void DoAction(bool pressed);
 
 protected:
     static Player* GetPlayer();

@@ -22,6 +22,7 @@ class ControlStyleJoystick : public ControlStyleMovePlayerBase
 public:
     ControlStyleJoystick();
 
+    void Blue(bool pressed) override { DoAction(pressed); }
     void JoyX(float x) override { m_stickX = x; }
     void JoyY(float y) override { m_stickY = y; }
 

@@ -21,6 +21,7 @@ class ControlStyleRotateKeys : public ControlStyleMovePlayerBase
 public:
     ControlStyleRotateKeys();
 
+    void Blue(bool pressed) override { DoAction(pressed); }
     void PlusUp(bool pressed) override;
     void PlusDown(bool pressed) override;
     void PlusLeft(bool pressed) override;

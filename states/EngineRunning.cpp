@@ -1,5 +1,6 @@
 #include "states/EngineRunning.h"
 
+#include "ai/SingleCooperationGroupManager.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/FirstPersonCamera.h"
@@ -9,6 +10,7 @@
 #include "engine/ThirdPersonCameraFixed.h"
 #include "foundation/File.h"
 #include "scene/TextWriter.h"
+#include "scene/TextureServer.h"
 #include "states/ControlStyleDirectionalKeys.h"
 #include "states/ControlStyleJoystick.h"
 #include "states/ControlStyleMousePickBase.h"
@@ -18,8 +20,10 @@
 #include "world/CharacterControl.h"
 #include "world/Level.h"
 #include "world/LevelServeOnFly.h"
+#include "world/PieceFootprint.h"
 #include "world/Platform.h"
 #include "world/Player.h"
+#include "world/SingleMoveMemorizer.h"
 
 #include <GL/gl.h>
 
@@ -36,6 +40,8 @@ namespace
 {
 bool registered = Engine::Instance()->RegisterEngineState(EngineRunning::Name, new EngineRunning);
 
+// The group of movers the player belongs to.
+const char* const PLAYER_GROUP = "name";
 } // namespace
 
 EngineRunning::EngineRunning()
@@ -85,6 +91,8 @@ bool EngineRunning::Load()
     m_turnVel = pEngine->GetConfigFloat("player_rot_vel");
     Initialise();
 
+    PieceFootprint::SetTexture(TextureServer::Instance()->Get("diag.bmp", ""));
+
     // Never without a style: these stand until the game state names its own.
     SetControlStyle(new ControlStyleRotateKeys);
     SetCameraStyle(new ThirdPersonCamera2);
@@ -123,6 +131,10 @@ void EngineRunning::OnNewGame()
 void EngineRunning::OnNewLevel()
 {
     Player* pPlayer = GetPlayer();
+    // The carrier starts idle.  A crate carried when the level restarts rests
+    // where it was taken from again, so this comes before the graph is built
+    // round the resting crates.
+    pPlayer->ResetPieceMover();
     Level* pLevel = FetchLevel();
     m_pLevel = pLevel;
     pPlayer->SetLevel(pLevel);
@@ -146,6 +158,10 @@ void EngineRunning::OnNewLevel()
         m_pControlStyle->Reset();
     }
     ResetAis();
+    SingleCooperationGroupManager* pGroups = Singleton<SingleCooperationGroupManager>::Instance();
+    pGroups->ClearAllGroups();
+    pGroups->JoinOrCreateGroup(pPlayer, PLAYER_GROUP);
+    Singleton<SingleMoveMemorizer>::Instance()->Clear();
 
     Engine* pEngine = GetEngine();
     // In floats: no level number's successor overflows.
@@ -366,6 +382,7 @@ void EngineRunning::DrawPlayer()
     {
         EngineRunningBase::DrawPlayer();
     }
+    GetPlayer()->DrawPieceFootprint();
 }
 
 void EngineRunning::DrawOverlays()

@@ -21,7 +21,8 @@
 //
 // Configuration: "player_fwd_vel_run", "player_fwd_vel_walk",
 // "player_walk_accel", "player_rot_vel", "level_time", "max_time_mult", and
-// "powertimer", the timer gauge file.
+// "powertimer", the timer gauge file.  Its load also gives the crate
+// footprint its picture, "diag.bmp".
 #ifndef TREVALDER_ENGINE_RUNNING_H
 #define TREVALDER_ENGINE_RUNNING_H
 
@@ -50,7 +51,8 @@ public:
     EngineRunning();
     ~EngineRunning() override;
 
-    // The speeds, the score's placement and the level timer; false after "Bad timer file." or "Failed to load timer.".
+    // The speeds, the score's placement, the footprint's picture and the
+    // level timer; false after "Bad timer file." or "Failed to load timer.".
     bool Load() override;
     // The score reads its placement.
     bool Initialise() override;
@@ -87,7 +89,8 @@ public:
     // The camera's update, then the sky from the camera's rotation, then the
     // camera's view.
     void DoCameraWork() override;
-    // The player unless the view is first person.
+    // The player unless the view is first person; the crate footprint
+    // always.
     void DrawPlayer() override;
 
     // A new game: the styles from the game state, the level of the saved
@@ -96,7 +99,8 @@ public:
     void OnNewGame();
     // The level of the saved "real_level" starts: its start room, a fresh
     // navigation graph, the player idle at the start with the camera on it,
-    // and the timer full.
+    // the carrier idle in a group of its own, no recorded drops, and the
+    // timer full.  A crate still carried is set down where it was taken.
     void OnNewLevel();
 
     // The player stops; the style is saved and installed (the key help shows

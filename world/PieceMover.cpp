@@ -83,7 +83,11 @@ void PieceMover::ResetPieceMover()
     m_pLastPiecePlaced = 0;
     m_mayRotate = false;
     Takeable* pPiece = GetCurrentPiece();
-    if (m_carrying && pPiece && pPiece->GetState() == TAKEN)
+    // A piece the engine no longer holds belonged to a level that is gone
+    // (a level completed while carrying): it has no place to rest, and its
+    // level must not be touched.
+    if (m_carrying && pPiece && pPiece->GetState() == TAKEN &&
+        Engine::Instance()->GetGameObject(pPiece->GetId()).GetPtr() == pPiece)
     {
         // A taken piece never left the place it was taken from: it rests
         // there again, drawn, takeable and in the way.

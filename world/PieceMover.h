@@ -84,7 +84,8 @@ public:
     void SetCooperationGroup(CooperationGroup* pGroup);
 
     // Back to idle: not carrying, no turn, no last piece.  A piece still
-    // carried goes back to rest where it was taken from.
+    // carried goes back to rest where it was taken from, unless the engine
+    // holds it no more (its level has been replaced).
     void ResetPieceMover();
     // The piece last dropped may no longer be turned (the character moved).
     void ResetPieceCanRotate() { m_mayRotate = false; }

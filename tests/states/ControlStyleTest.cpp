@@ -1,15 +1,23 @@
 #include "states/ControlStyle.h"
 
+#include "ai/CooperationGroup.h"
+#include "ai/SingleCooperationGroupManager.h"
+#include "ai/SingleNotifier.h"
 #include "engine/FirstPersonCamera.h"
 #include "states/ControlStyleDirectionalKeys.h"
 #include "states/ControlStyleJoystick.h"
 #include "states/ControlStyleRotateKeys.h"
 #include "states/EngineRunning.h"
+#include "support/CrateYard.h"
 #include "support/PlayerOnFloor.h"
 #include "support/RecordingState.h"
+#include "world/SingleMoveMemorizer.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <sstream>
 #include <vector>
 
 using namespace Trevalder;
@@ -210,6 +218,145 @@ TEST_F(ControlStyleStick, PushedItWalksTowardItsHeadingAndRunsNoFasterThanTheRun
         Frame(&stick);
     }
     EXPECT_EQ(Velocity(), 0.0f);
+}
+
+// Another carrier, which logs what the notifier tells it: the crate and its
+// heading then.
+class ListeningCarrier : public PieceMover
+{
+public:
+    ListeningCarrier() { Singleton<SingleNotifier>::Instance()->Register(this); }
+    void NotifyPieceTaken(Takeable* pPiece, bool) override { Log("taken", pPiece); }
+    void NotifyPieceDropped(Takeable* pPiece, bool) override { Log("dropped", pPiece); }
+    std::vector<std::string> heard;
+
+private:
+    void Log(const char* what, Takeable* pPiece)
+    {
+        std::ostringstream os;
+        os << what << " " << pPiece->GetId() << " at " << pPiece->GetOrientation()->yRot;
+        heard.push_back(os.str());
+    }
+};
+
+// A yard of flat ground with 2 x 2 x 2 crates; the player, with its usual
+// sphere, in it and in the group "name"; the graph built for the yard.
+class ControlStyleAction : public CharacterWorldTest
+{
+protected:
+    void SetUp() override
+    {
+        CharacterWorldTest::SetUp();
+        WriteYardFiles(m_files);
+        m_pYard.reset(new CrateYard(1, "ground.leaf"));
+        m_pCrate = m_pYard->AddCrate("box.comp", 0, 0, 0);
+        EngineRunningVisGraph::RecalcVisGraph(m_pYard->GetLevel());
+        Engine::Instance()->SetConfigValue("piece_particle", "box.comp");
+        Singleton<SingleMoveMemorizer>::Instance()->Clear();
+        m_pPlayer = Engine::Instance()->GetPlayer();
+        m_pPlayer->SetSphereParams(0.5f, 0, 0.6f, 0);
+        m_pPlayer->SetLevel(m_pYard->GetLevel());
+        ASSERT_TRUE(m_pPlayer->LoadExplosion());
+        Singleton<SingleCooperationGroupManager>::Instance()->JoinOrCreateGroup(m_pPlayer, "name");
+        Stand(0, -1.8f);
+    }
+    void TearDown() override { m_pYard.reset(); }
+
+    // The player stands there and updates as in play (judging where a
+    // carried crate would land).
+    void Stand(float x, float z)
+    {
+        Place(m_pPlayer, x, 0, z);
+        m_pPlayer->RefreshHeightServer();
+        m_pPlayer->Update();
+    }
+
+    std::unique_ptr<CrateYard> m_pYard;
+    TakeableCrate* m_pCrate = 0;
+    Player* m_pPlayer = 0;
+    ControlStyleRotateKeys m_keys;
+    ListeningCarrier m_other;
+};
+
+TEST_F(ControlStyleAction, TakesDropsAndRotatesACrateAnnouncingEachMove)
+{
+    const int id = m_pCrate->GetId();
+    const std::string crate = std::to_string(id);
+    m_keys.Blue(false);
+    EXPECT_EQ(m_pCrate->GetState(), UNKNOWN);
+
+    m_keys.Blue(true);
+    EXPECT_TRUE(m_pPlayer->IsCarryingPiece());
+    EXPECT_EQ(m_pCrate->GetState(), TAKEN);
+    EXPECT_EQ(m_other.heard, (std::vector<std::string>{"taken " + crate + " at 0"}));
+
+    Stand(6.3f, 4.2f);
+    m_keys.Blue(true);
+    EXPECT_FALSE(m_pPlayer->IsCarryingPiece());
+    EXPECT_EQ(m_pCrate->GetState(), UNKNOWN);
+    EXPECT_EQ(m_pCrate->GetOrientation()->x, 6.0f);
+    EXPECT_EQ(m_pCrate->GetOrientation()->z, 4.0f);
+    EXPECT_EQ(Singleton<SingleMoveMemorizer>::Instance()->Size(), 1);
+    EXPECT_TRUE(m_pPlayer->GetCooperationGroup()->IsPieceUsed(id));
+    // The graph follows: the crate's marker stands at its new place.
+    EXPECT_TRUE(EngineRunningVisGraph::GetVisibilityGraph()->IsNode(VertexBase(6, 3, 4)));
+
+    // A rotation where it rests: a take at the old heading, a drop at the new.
+    m_other.heard.clear();
+    m_keys.Blue(true);
+    EXPECT_EQ(m_pCrate->GetOrientation()->yRot, 90.0f);
+    EXPECT_EQ(m_other.heard, (std::vector<std::string>{"taken " + crate + " at 0", "dropped " + crate + " at 90"}));
+    EXPECT_EQ(m_pCrate->GetState(), UNKNOWN);
+
+    // A rotation refused (the crate meets another already) says nothing.
+    m_other.heard.clear();
+    m_pYard->AddCrate("box.comp", 6.5f, 0, 4.5f);
+    m_keys.Blue(true);
+    EXPECT_EQ(m_pCrate->GetOrientation()->yRot, 90.0f);
+    EXPECT_TRUE(m_other.heard.empty());
+
+    // Nothing to do: nothing happens.
+    m_pPlayer->ResetPieceCanRotate();
+    Stand(20, 20);
+    m_keys.Blue(true);
+    EXPECT_TRUE(m_other.heard.empty());
+    EXPECT_FALSE(m_pPlayer->IsCarryingPiece());
+}
+
+TEST_F(ControlStyleAction, AnyMoveEndsTheChanceToRotateTheCrateJustDropped)
+{
+    ControlStyleDirectionalKeys arrows;
+    ControlStyleJoystick stick;
+    const std::vector<std::function<void()>> moves = {
+        [&] { m_keys.PlusLeft(true); },
+        [&] { m_keys.PlusDown(false); },
+        [&] { arrows.PlusRight(true); },
+        [&] {
+            stick.JoyX(0.2f); // short of moving the player
+            stick.Update();
+        },
+        [&] {
+            // In the air a key moves nothing, but the chance is gone.
+            m_pPlayer->SetFalling(true);
+            m_keys.PlusUp(true);
+            EXPECT_EQ(m_pPlayer->GetForwardVel(), 0.0f);
+            m_pPlayer->SetFalling(false);
+        },
+    };
+    float x = 0;
+    for (size_t i = 0; i < moves.size(); ++i)
+    {
+        // Take the crate from beside it and drop it 4 along.
+        Stand(x, m_pCrate->GetOrientation()->z - 1.8f);
+        m_keys.Blue(true);
+        x += 4;
+        Stand(x + 0.2f, 0.2f);
+        m_keys.Blue(true);
+        ASSERT_TRUE(m_pPlayer->MayRotate()) << i;
+        m_pPlayer->SetForwardVel(0);
+        moves[i]();
+        EXPECT_FALSE(m_pPlayer->MayRotate()) << i;
+    }
 }
 
 TEST(ControlStyle, TheRunningStateIsLookedUpUntilOneIsFound)

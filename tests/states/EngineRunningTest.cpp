@@ -1,9 +1,12 @@
 #include "states/EngineRunning.h"
 
+#include "ai/CooperationGroup.h"
+#include "ai/SingleNotifier.h"
 #include "engine/FirstPersonCamera.h"
 #include "engine/KeymapPrinter.h"
 #include "engine/SimpleTargetCamera.h"
 #include "engine/ThirdPersonCameraFixed.h"
+#include "game/TakeableCrate.h"
 #include "states/ControlStyleDirectionalKeys.h"
 #include "states/ControlStyleJoystick.h"
 #include "states/ControlStyleMouseCamera.h"
@@ -11,11 +14,13 @@
 #include "states/ControlStyleRotateKeys.h"
 #include "states/EngineDeadState.h"
 #include "states/EnginePaused.h"
+#include "support/CharacterWorld.h"
 #include "support/RecordingState.h"
 #include "support/ReportCapture.h"
-#include "support/CharacterWorld.h"
 #include "support/RunningStateFixture.h"
 #include "support/TestLevelFactory.h"
+#include "world/PieceFootprint.h"
+#include "world/SingleMoveMemorizer.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +45,14 @@ template <class Expected, class Base> bool Exactly(Base* p)
     return p && typeid(*p) == typeid(Expected);
 }
 
-TEST_F(RunningState, LoadsTheTimerAndInstallsTheKeysAndTheFollowCameraUnsaved)
+TEST_F(RunningState, LoadsTheTimerAndTheFootprintAndInstallsTheKeysAndTheFollowCameraUnsaved)
 {
     EXPECT_TRUE(Exactly<ControlStyleRotateKeys>(m_pRunning->GetControlStyle()));
     EXPECT_TRUE(Exactly<ThirdPersonCamera2>(m_pRunning->GetCamera().GetPtr()));
     EXPECT_FALSE(m_pRunning->IsFirstPerson());
     EXPECT_EQ(m_pRunning->GetCamera()->GetPlayer(), m_pPlayer);
     EXPECT_FALSE(m_saves.Exists("gs.cfg"));
+    EXPECT_NE(PieceFootprint::GetTexture(), nullptr);
     EXPECT_EQ(m_pRunning->GetCurrentRunSpeed(), 12.0f);
 
     struct Case
@@ -381,6 +387,7 @@ TEST_F(RunningState, ANewLevelStartsThePlayerAfresh)
     m_pPlayer->SetForwardVel(4);
     m_pPlayer->SetForwardAccel(1);
     m_pPlayer->SetYRotateVel(200);
+    Singleton<SingleMoveMemorizer>::Instance()->AddMove(MemMove(101, Orientation(), Orientation()));
     m_pRunning->GetLevelTimer()->SetPowerTime(10);
     m_pRunning->OnNewLevel();
 
@@ -398,6 +405,9 @@ TEST_F(RunningState, ANewLevelStartsThePlayerAfresh)
 
     SharedPtr<Camera> pCamera = m_pRunning->GetCamera();
     EXPECT_EQ(pCamera->GetPlayer(), m_pPlayer);
+    EXPECT_EQ(Singleton<SingleMoveMemorizer>::Instance()->Size(), 0);
+    ASSERT_NE(m_pPlayer->GetCooperationGroup(), nullptr);
+    EXPECT_EQ(m_pPlayer->GetCooperationGroup()->GetMembers(), (std::vector<PieceMover*>{m_pPlayer}));
     EXPECT_EQ(EngineRunningVisGraph::GetVisibilityGraph()->GetLevel(), pLevel);
     EXPECT_EQ(m_pRunning->GetLevelTimer()->GetPowerTime(), 540.0f);
 }
@@ -419,6 +429,76 @@ TEST_F(RunningState, TheSpeedPowerUpChangesARunningPlayersSpeedAtOnce)
     EXPECT_EQ(m_pPlayer->GetForwardVel(), 4.0f);
     m_pRunning->RestorePlayerSpeed();
     EXPECT_EQ(m_pPlayer->GetForwardVel(), 4.0f);
+}
+
+// Levels of the meadow with one crate of our data, 2 x 2 x 2, resting at
+// (4, 0, 4).
+class CrateMeadowFactory : public TestLevelFactory
+{
+public:
+    CrateMeadowFactory() : TestLevelFactory("meadow.comp") {}
+    SharedPtr<Level> Create(int levelId) override
+    {
+        SharedPtr<Level> pLevel = TestLevelFactory::Create(levelId);
+        SharedPtr<TakeableCrate> pCrate(new TakeableCrate);
+        pCrate->SetId(levelId * 1000 + 101);
+        pCrate->SetLevel(pLevel.GetPtr());
+        pCrate->SetSolid(SolidComponent::LoadSolid("crate.comp"));
+        pCrate->SetOrientation(PLACE);
+        pCrate->SetStartOrientation(PLACE);
+        pLevel->AddGameObject(pCrate);
+        return pLevel;
+    }
+    static inline const Orientation PLACE = MakeOrientation(4, 0, 4, 0, 0, 0);
+};
+
+class RunningStateCrate : public RunningStateFixture
+{
+protected:
+    void SetUp() override
+    {
+        RunningStateFixture::SetUp();
+        if (IsSkipped())
+        {
+            return;
+        }
+        SaveLevel("0");
+        m_pRunning->OnNewLevel();
+        m_pCrate = dynamic_cast<TakeableCrate*>(m_pEngine->GetGameObject(101).GetPtr());
+        ASSERT_NE(m_pCrate, nullptr);
+        m_nodesWithCrate = Graph()->GetNumNodes();
+        ASSERT_TRUE(m_pPlayer->ActionTakePiece(m_pCrate));
+        Singleton<SingleNotifier>::Instance()->NotifyPieceTaken(m_pCrate, m_pPlayer);
+        ASSERT_LT(Graph()->GetNumNodes(), m_nodesWithCrate);
+    }
+    static SharedPtr<VisibilityGraph> Graph() { return EngineRunningVisGraph::GetVisibilityGraph(); }
+
+    LevelServerWith m_levels{new CrateMeadowFactory};
+    TakeableCrate* m_pCrate = 0;
+    int m_nodesWithCrate = 0;
+};
+
+TEST_F(RunningStateCrate, ARestartSetsACarriedCrateDownWhereItWasTakenBeforeTheGraphIsBuilt)
+{
+    m_pRunning->OnNewLevel();
+    EXPECT_FALSE(m_pPlayer->IsCarryingPiece());
+    EXPECT_EQ(m_pCrate->GetState(), UNKNOWN);
+    EXPECT_EQ(*m_pCrate->GetOrientation(), CrateMeadowFactory::PLACE);
+    EXPECT_EQ(Graph()->GetNumNodes(), m_nodesWithCrate);
+    // Takeable again, and drawn.
+    EXPECT_NE(m_pCrate->GetCollisionVol(), nullptr);
+    EXPECT_TRUE(m_pPlayer->ActionTakePiece(m_pCrate));
+}
+
+TEST_F(RunningStateCrate, ACrateCarriedIntoTheNextLevelIsLetGoOfUntouched)
+{
+    // The next level replaces this one and every object in it; the crate
+    // lives on only in the carrier's hands.
+    SaveLevel("1");
+    m_pRunning->OnNewLevel();
+    EXPECT_FALSE(m_pPlayer->IsCarryingPiece());
+    EXPECT_EQ(m_pRunning->GetLevel()->GetId(), 1);
+    EXPECT_NE(m_pEngine->GetGameObject(1101), nullptr);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "world/PieceMover.h"
 
 #include "ai/Ai.h"
-#include "ai/SingleNotifier.h"
 #include "engine/Engine.h"
 #include "engine/SoundPlayer.h"
 #include "scene/Earthquake.h"
+#include "states/ControlStyle.h"
 #include "states/EngineRunningVisGraph.h"
 #include "support/CharacterWorld.h"
 #include "support/CrateYard.h"
@@ -139,43 +139,12 @@ protected:
         pCharacter->Update();
     }
 
-    // The action button as a control style handles it: asks for the
-    // action, performs it and announces it through the notifier.
-    static PieceMover::Action Press(PieceMover* pMover)
+    // The action button pressed as the control styles press it: the
+    // action asked for, performed and announced through the notifier.
+    static PieceMover::Action Press(Player* pPlayer)
     {
-        SingleNotifier* pNotifier = Singleton<SingleNotifier>::Instance();
-        PieceMover::Action action = pMover->GetCurrentAction();
-        Takeable* pPiece = pMover->GetCurrentPiece();
-        switch (action)
-        {
-        case PieceMover::ACTION_ROTATE:
-        {
-            Orientation before = *pPiece->GetOrientation();
-            if (pMover->ActionRotatePiece())
-            {
-                Orientation after = *pPiece->GetOrientation();
-                pPiece->SetOrientation(before);
-                pNotifier->NotifyPieceTaken(pPiece, pMover);
-                pPiece->SetOrientation(after);
-                pNotifier->NotifyPieceDropped(pPiece, pMover);
-            }
-            break;
-        }
-        case PieceMover::ACTION_DROP:
-            if (pMover->ActionDropPiece())
-            {
-                pNotifier->NotifyPieceDropped(pMover->GetCurrentPiece(), pMover);
-            }
-            break;
-        case PieceMover::ACTION_TAKE:
-            if (pMover->ActionTakePiece())
-            {
-                pNotifier->NotifyPieceTaken(pMover->GetCurrentPiece(), pMover);
-            }
-            break;
-        case PieceMover::ACTION_NONE:
-            break;
-        }
+        PieceMover::Action action = pPlayer->GetCurrentAction();
+        ControlStyle().DoAction(true);
         return action;
     }
 
