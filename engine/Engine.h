@@ -122,6 +122,9 @@ public:
     SharedPtr<GameObject> GetGameObject(int id);
     void HoldGameObject(int levelId, int roomId, SharedPtr<GameObject> pObject);
     void GameObjectChangeRoom(int id, int roomId);
+    // Lets go of the object of the id: out of the map of all objects and
+    // out of its room's map.
+    void RemoveGameObject(int id);
     void ClearGameObjects();
     // Counts every hold, room change and clearing of game objects, so that
     // a reader may keep what it found in a room until the count moves.

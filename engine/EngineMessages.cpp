@@ -148,6 +148,29 @@ void Engine::GameObjectChangeRoom(int id, int roomId)
     GetGameObjects(levelId, roomId)[id] = pObject;
 }
 
+void Engine::RemoveGameObject(int id)
+{
+    GameObjectMap::iterator it = m_gameObjects.find(id);
+    if (it == m_gameObjects.end())
+    {
+        return;
+    }
+    // The object came in through HoldGameObject, which put it in one room's
+    // map under its id: that is the entry holding this very object.
+    const GameObject* pObject = it->second.GetPtr();
+    ++m_gameObjectsChangeCount;
+    m_gameObjects.erase(it);
+    for (std::map<std::pair<int, int>, GameObjectMap>::iterator room = m_roomObjects.begin();
+         room != m_roomObjects.end(); ++room)
+    {
+        GameObjectMap::iterator entry = room->second.find(id);
+        if (entry != room->second.end() && entry->second.GetPtr() == pObject)
+        {
+            room->second.erase(entry);
+        }
+    }
+}
+
 void Engine::ResetGameObjects()
 {
     for (GameObjectMap::iterator it = m_gameObjects.begin(); it != m_gameObjects.end(); ++it)

@@ -1,8 +1,13 @@
-// Makes a new game object from the type name that a level file gives it.
+// Makes a new game object from the type name that a hand-made level file
+// gives it; the object then reads its own record.  Only the level-file
+// reader asks, and no path of play reads level files.
 //
-// Stand-in until the factory's table is built: it knows no type name, so
-// every object of a level file ends in "Bad type name.".  Create is virtual
-// so that a reader can be handed another factory.
+// The names, compared exactly (case counts): "ai" the rival, "stupid",
+// "sortscene" sorted scenery, "bonus", "crate", "shed" and "crochome" a home
+// target.  "takeable" names no class a file can use: it reports "Specify
+// Takeable subclass." and makes nothing.  Any other name makes nothing and
+// says nothing (the reader reports "Bad type name.").  Create is virtual so
+// that a reader can be handed another factory.
 #ifndef TREVALDER_GAME_OBJECT_FACTORY_H
 #define TREVALDER_GAME_OBJECT_FACTORY_H
 

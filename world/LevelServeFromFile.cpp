@@ -5,6 +5,8 @@
 #include "world/GameObject.h"
 #include "world/GameObjectFactory.h"
 
+#include <vector>
+
 namespace Trevalder
 {
 
@@ -47,14 +49,20 @@ std::string LevelServeFromFile::GetLevelFilename(int levelId) const
 
 void LevelServeFromFile::ForgetLevel(Level* pLevel)
 {
-    // The objects read before the failure stay registered, but the level
-    // they were given is about to go: they must not keep pointing at it.
-    for (const auto& entry : Engine::Instance()->GetGameObjects())
+    // The objects read before the failure were registered, and the level
+    // they were given is about to go: nothing may keep pointing at it.
+    Engine* pEngine = Engine::Instance();
+    std::vector<int> registered;
+    for (const auto& entry : pEngine->GetGameObjects())
     {
         if (entry.second->GetLevel() == pLevel)
         {
-            entry.second->SetLevel(0);
+            registered.push_back(entry.first);
         }
+    }
+    for (int id : registered)
+    {
+        pEngine->RemoveGameObject(id);
     }
 }
 

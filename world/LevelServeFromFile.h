@@ -29,13 +29,14 @@ public:
     // The file named for the level id; empty when none is.
     std::string GetLevelFilename(int levelId) const;
     // The level of the id, read from its file on the first request; null
-    // when the file fails.  Objects the failed file registered stay with
-    // the engine, without a level.
+    // when the file fails, after letting go of the level and of every
+    // object its read had registered with the engine.
     Level* GetLevel(int levelId);
     // Levels stay for the life of the server.
     void Clear() {}
 
 private:
+    // Takes the level's objects out of the engine's maps.
     void ForgetLevel(Level* pLevel);
 
     std::map<int, SharedPtr<Level> > m_levels;

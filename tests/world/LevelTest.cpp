@@ -220,8 +220,9 @@ TEST_F(LevelTest, SecondObjectOfAnIdIsRefusedAndTheFirstStays)
     EXPECT_STREQ(Engine::Instance()->GetGameObject(201)->GetTypeName(), "target");
 }
 
-TEST_F(LevelTest, GameFactoryKnowsNoTypeYet)
+TEST_F(LevelTest, LoadWithoutAFactoryMakesObjectsWithTheGames)
 {
+    // The game's factory knows no "target".
     m_files.Write("level.txt", Text(GoodLevel()));
     EXPECT_EQ(FailureReport([&] { return m_level.Load("level.txt"); }, 1), Lines({"Bad type name."}));
 }
@@ -386,12 +387,38 @@ TEST_F(LevelServeFromFileTest, BrokenLevelsFileReportsWhereAndWhat)
     EXPECT_EQ(FailureReport([&] { return m_server.Load("nowhere.txt"); }, 1), Lines({"Couldn't open levels file."}));
 }
 
-TEST_F(LevelServeFromFileTest, ObjectsOfAFailedLevelStayWithoutTheLevelThatWentAway)
+// The level goes when its file fails, and so do the objects its read had
+// registered: none is left in either of the engine's maps to point at it.
+TEST_F(LevelServeFromFileTest, ObjectsOfAFailedLevelLeaveTheEngineWithIt)
 {
-    m_files.Write("one.txt", Text(GoodLevel(), 30)); // fails in the second object
+    SharedPtr<GameObject> pElsewhere(new Target);
+    pElsewhere->SetId(150);
+    Engine::Instance()->HoldGameObject(42, 1, pElsewhere);
+    std::vector<std::string> lines = GoodLevel();
+    lines[17] = "3";
+    // The third object ends without "end".
+    for (const char* line : {"203", "target", "1", "0", "0", "0", "1", "fin"})
+    {
+        lines.push_back(line);
+    }
+    m_files.Write("one.txt", Text(lines));
     ReportCapture quiet;
     EXPECT_FALSE(LoadLevels("1\n1\none.txt\n"));
-    SharedPtr<GameObject> pTarget = Engine::Instance()->GetGameObject(201);
-    ASSERT_TRUE(pTarget);
-    EXPECT_EQ(pTarget->GetLevel(), nullptr);
+    Engine* pEngine = Engine::Instance();
+    for (int id : {201, 202, 203})
+    {
+        EXPECT_FALSE(pEngine->GetGameObject(id)) << id;
+    }
+    EXPECT_EQ(pEngine->GetGameObjects().size(), 1u);
+    EXPECT_EQ(pEngine->GetGameObjects(42, 1).size(), 1u);
+    EXPECT_TRUE(pEngine->GetGameObjects(42, 2).empty());
+    EXPECT_EQ(pEngine->GetGameObject(150), pElsewhere);
+
+    // Removing one object leaves the others where they are.
+    pEngine->HoldGameObject(42, 2, new Target);
+    pEngine->RemoveGameObject(150);
+    pEngine->RemoveGameObject(999);
+    EXPECT_FALSE(pEngine->GetGameObject(150));
+    EXPECT_TRUE(pEngine->GetGameObjects(42, 1).empty());
+    EXPECT_EQ(pEngine->GetGameObjects(42, 2).size(), 1u);
 }
