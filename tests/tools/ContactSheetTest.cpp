@@ -49,7 +49,7 @@ TEST_F(ContactSheetTest, EveryTileOfTheDataSetShowsItsSubject)
     ASSERT_TRUE(ContactSheet::Prepare(std::string(VORN_BUILD_DIR) + "/data.glue"));
     std::vector<ContactSheet::Subject> subjects = ContactSheet::FindSubjects();
     for (const char* name : {"crate.comp", "ramp.comp", "shed.comp", "trunk1.comp", "leaves2.comp", "bonus.comp",
-                             "player", "stupid", "cat", "fox", "bird", "powertimer.txt"})
+                             "player", "stupid", "cat", "fox", "bird", "powertimer.txt", "levels2.txt"})
     {
         EXPECT_TRUE(Has(subjects, name)) << name;
     }

@@ -10,6 +10,7 @@
 #include "game/PowerGuage.h"
 #include "game/Score.h"
 #include "scene/DrawingStrategies.h"
+#include "scene/Frustum.h"
 #include "scene/Md2Model.h"
 #include "scene/Number.h"
 #include "scene/SolidComponent.h"
@@ -18,6 +19,10 @@
 #include "scene/TextWriter.h"
 #include "scene/Texture.h"
 #include "scene/TextureServer.h"
+#include "world/CharacterManager.h"
+#include "world/Level.h"
+#include "world/LevelServeOnFly.h"
+#include "world/VisibleGameObject.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -239,6 +244,14 @@ std::vector<ContactSheet::Subject> ContactSheet::FindSubjects()
     {
         subjects.push_back(Subject{Subject::PLAY_OVERLAY, timer, "score and timer", 0, 0});
     }
+    std::string workers = pEngine->GetConfigValue("levels");
+    if (std::find(names.begin(), names.end(), workers) != names.end())
+    {
+        for (int level = 0; level < 3; ++level)
+        {
+            subjects.push_back(Subject{Subject::LEVEL, workers, "level " + ToString(level), 0, 0, level});
+        }
+    }
     return subjects;
 }
 
@@ -247,6 +260,7 @@ bool ContactSheet::RenderTile(const Subject& subject, RgbImage* pTile)
     BeginFrame();
     bool drawn = subject.kind == Subject::CHARACTER      ? DrawCharacter(subject)
                  : subject.kind == Subject::PLAY_OVERLAY ? DrawPlayOverlay(subject)
+                 : subject.kind == Subject::LEVEL        ? DrawLevel(subject)
                                                          : DrawScene(subject);
     DrawLabel(subject.label);
     ReadTile(pTile);
@@ -307,6 +321,58 @@ bool ContactSheet::DrawPlayOverlay(const Subject& subject)
     score.Draw();
     glDisable(GL_LIGHTING);
     timer.Draw();
+    return true;
+}
+
+namespace
+{
+
+// The level of the number, generated as the game does: the character list
+// and the workers file read once, then the level server builds it.  Null
+// when the data cannot be read.
+Level* GeneratedLevel(const std::string& workersFile, int number)
+{
+    static bool s_read = false;
+    static bool s_ready = false;
+    LevelServeOnFly* pServer = Singleton<LevelServeOnFly>::Instance();
+    if (!s_read)
+    {
+        s_read = true;
+        s_ready = CharacterManager::Instance()->LoadCharacters(Engine::Instance()->GetConfigValue("characters")) &&
+                  pServer->Load(workersFile);
+    }
+    return s_ready ? pServer->GetLevel(number) : 0;
+}
+
+} // namespace
+
+// From high above the south edge of the play area, all of it in view: the
+// room and its walls, then the opaque objects, then the see-through ones.
+bool ContactSheet::DrawLevel(const Subject& subject)
+{
+    Level* pLevel = GeneratedLevel(subject.name, subject.level);
+    if (!pLevel)
+    {
+        return false;
+    }
+    const float reach = static_cast<float>(pLevel->GetPlayAreaSize()) + 3;
+    gluLookAt(0, 2.4f * reach, 1.1f * reach, 0, 0, 0.1f * reach, 0, 1, 0);
+    SetLight();
+    Frustum* pFrustum = Frustum::Instance();
+    pFrustum->Create();
+    pLevel->Draw();
+    Engine::GameObjectMap& objects = Engine::Instance()->GetGameObjects(pLevel->GetId(), pLevel->GetRoomId());
+    for (bool translucent : {false, true})
+    {
+        for (Engine::GameObjectMap::value_type& entry : objects)
+        {
+            VisibleGameObject* pObject = dynamic_cast<VisibleGameObject*>(entry.second.GetPtr());
+            if (pObject && pObject->IsTranslucent() == translucent)
+            {
+                pObject->CullDraw(pFrustum);
+            }
+        }
+    }
     return true;
 }
 

@@ -42,13 +42,15 @@ public:
             SKY,     // looked at from inside
             OVERLAY, // flat text on the screen
             CHARACTER,
-            PLAY_OVERLAY // the score and the level timer over play
+            PLAY_OVERLAY, // the score and the level timer over play
+            LEVEL         // a generated level seen from above
         };
         Kind kind;
         std::string name;   // scene file, or character id
         std::string label;  // what the tile says
         int animation;      // characters only
         int frame;
+        int level = 0;      // generated levels only: the level number
     };
 
     // Sets up what drawing needs: the built-in configuration, the data root
@@ -59,7 +61,8 @@ public:
 
     // Every subject of the open archive, scenes in name order, then the
     // characters in list order, then the overlay of play when the archive
-    // holds the level timer's gauge.
+    // holds the level timer's gauge, then levels 0, 1 and 2 when it holds
+    // the workers file.
     static std::vector<Subject> FindSubjects();
 
     // Draws the subject into the current window and shrinks it into *pTile
@@ -78,6 +81,7 @@ private:
     static bool DrawScene(const Subject& subject);
     static bool DrawCharacter(const Subject& subject);
     static bool DrawPlayOverlay(const Subject& subject);
+    static bool DrawLevel(const Subject& subject);
     static void DrawLabel(const std::string& label);
 };
 
