@@ -70,6 +70,7 @@ const Exception EXCEPTIONS[] = {
     {"game/PowerUpRecipients.cpp", "states/EngineRunning.h", "the speed power-up changes the running state's player speed"},
     {"game/Bonus.cpp", "states/EngineRunning.h", "a collected bonus adds time to the running state's level timer"},
     {"game/Stupid.cpp", "states/EngineRunning.h", "a stupid at home adds points and time to the running state's score and level timer"},
+    {"game/Portal.cpp", "states/EngineRunning.h", "a portal takes the player and the running state's camera into the destination's room"},
 };
 
 struct Include

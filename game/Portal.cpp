@@ -1,0 +1,85 @@
+#include "game/Portal.h"
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "foundation/File.h"
+#include "game/PortalDestination.h"
+#include "states/EngineRunning.h"
+#include "world/CharacterGameObject.h"
+
+namespace Trevalder
+{
+
+bool Portal::Load(File* pFile)
+{
+    return m_sphere.Load(pFile) && pFile->ExpectInteger(&m_destinationId, "Expected ID for portal destination.");
+}
+
+void Portal::SetOrientation(const Orientation& o)
+{
+    m_sphere.SetCentre(o.GetVertex());
+}
+
+Orientation* Portal::GetOrientation()
+{
+    m_orientation = Orientation();
+    const VertexBase& centre = m_sphere.GetCentre();
+    m_orientation.x = centre.x;
+    m_orientation.y = centre.y;
+    m_orientation.z = centre.z;
+    return &m_orientation;
+}
+
+SharedPtr<PortalDestination> Portal::Cross()
+{
+    Engine* pEngine = Engine::Instance();
+    SharedPtr<PortalDestination> pDestination(
+        dynamic_cast<PortalDestination*>(pEngine->GetGameObject(m_destinationId).GetPtr()));
+    if (pDestination)
+    {
+        pEngine->PlayWav(pEngine->GetConfigValue("portal"), 1.0f);
+    }
+    return pDestination;
+}
+
+void Portal::HandlePlayerCollision(CharacterGameObject* pPlayer)
+{
+    if (!pPlayer)
+    {
+        return;
+    }
+    SharedPtr<PortalDestination> pDestination = Cross();
+    if (!pDestination)
+    {
+        return;
+    }
+    const Orientation& arrival = *pDestination->GetOrientation();
+    pPlayer->SetOrientation(arrival);
+    EngineRunning* pRunning = ER();
+    if (!pRunning)
+    {
+        return;
+    }
+    if (SharedPtr<Camera> pCamera = pRunning->GetCamera())
+    {
+        pCamera->SetOrientation(arrival);
+    }
+    pRunning->SetPlayerRoom(pDestination->GetRoomId());
+}
+
+void Portal::HandleObjectCollision(GameObject* pObject)
+{
+    if (!pObject)
+    {
+        return;
+    }
+    SharedPtr<PortalDestination> pDestination = Cross();
+    if (!pDestination)
+    {
+        return;
+    }
+    pObject->SetOrientation(*pDestination->GetOrientation());
+    Engine::Instance()->GameObjectChangeRoom(pObject->GetId(), pDestination->GetRoomId());
+}
+
+} // namespace Trevalder
