@@ -27,6 +27,13 @@ inline bool LoadRecord(GameObject* pObject, const std::string& record)
     return opened && pObject->Load(&file);
 }
 
+// A fresh object of the class, for tables of records of several kinds.
+template <class T>
+SharedPtr<GameObject> NewObject()
+{
+    return new T;
+}
+
 // The moving-solid file NAME: the solid, at rest at the origin, moved by
 // the motion-function record (its type name line first).
 inline void WriteMovingSolid(const SceneFiles& files, const std::string& name, const std::string& solid,

@@ -221,36 +221,32 @@ TEST_F(LocatorTest, EachLocatorAnswersItsOwnOrientation)
 
 TEST_F(LevelFileObjectTest, BrokenRecordsSayWhatIsMissing)
 {
-    struct Case
+    const struct
     {
-        const char* type;
+        SharedPtr<GameObject> (*make)();
         const char* record;
         Lines report; // the last lines
-    };
-    const Case cases[] = {
-        {"sound", "0\n0\n0\n", {"Failed to load bounding sphere radius", "record.txt, Line 3: ", "Failed to load sound source sphere."}},
-        {"sound", "0\n0\n0\n4\n", {"Expected wav file for sound source."}},
-        {"sound", "0\n0\n0\n4\nbell.wav\n", {"Expected sound source period."}},
+    } cases[] = {
+        {&NewObject<GameObjectSoundSource>, "0\n0\n0\n",
+         {"Failed to load bounding sphere radius", "record.txt, Line 3: ", "Failed to load sound source sphere."}},
+        {&NewObject<GameObjectSoundSource>, "0\n0\n0\n4\n", {"Expected wav file for sound source."}},
+        {&NewObject<GameObjectSoundSource>, "0\n0\n0\n4\nbell.wav\n", {"Expected sound source period."}},
         // The objective's own report, then one line without file and line.
-        {"watcher", "any\n", {"Expected operator, e.g. \"and\".", "Failed to load objective."}},
-        {"watcher", "or\n1\n5\n", {"Expected state ID in objective.", "Failed to load objective."}},
-        {"watcher", "and\n0\n", {"Expected number of messages."}},
-        {"watcher", "and\n0\n1\nping\n", {"Expected message time interval.", "record.txt, Line 4: ", "Failed to load message."}},
-        {"locator", "", {"Expected locator reaction-object ID."}},
+        {&NewObject<GameObjectWatcher>, "any\n", {"Expected operator, e.g. \"and\".", "Failed to load objective."}},
+        {&NewObject<GameObjectWatcher>, "or\n1\n5\n", {"Expected state ID in objective.", "Failed to load objective."}},
+        {&NewObject<GameObjectWatcher>, "and\n0\n", {"Expected number of messages."}},
+        {&NewObject<GameObjectWatcher>, "and\n0\n1\nping\n",
+         {"Expected message time interval.", "record.txt, Line 4: ", "Failed to load message."}},
+        {&NewObject<Locator>, "", {"Expected locator reaction-object ID."}},
         // The sphere's own report alone.
-        {"locator", "7\n0\n0\n0\n", {"record.txt, Line 4: ", "Failed to load bounding sphere radius"}},
-        {"locator", "7\n0\n0\n0\n1\n", {"Expected number of messages."}},
+        {&NewObject<Locator>, "7\n0\n0\n0\n", {"record.txt, Line 4: ", "Failed to load bounding sphere radius"}},
+        {&NewObject<Locator>, "7\n0\n0\n0\n1\n", {"Expected number of messages."}},
     };
-    for (const Case& c : cases)
+    for (const auto& c : cases)
     {
-        GameObjectSoundSource sound;
-        GameObjectWatcher watcher;
-        Locator locator;
-        GameObject* pObject = std::string(c.type) == "sound"     ? static_cast<GameObject*>(&sound)
-                              : std::string(c.type) == "watcher" ? static_cast<GameObject*>(&watcher)
-                                                                 : &locator;
-        EXPECT_EQ(FailureReport([&] { return LoadRecord(pObject, c.record); }, c.report.size()), c.report)
-            << c.type << " " << c.record;
+        SharedPtr<GameObject> pObject = c.make();
+        EXPECT_EQ(FailureReport([&] { return LoadRecord(pObject.GetPtr(), c.record); }, c.report.size()), c.report)
+            << pObject->GetTypeName() << " " << c.record;
     }
 }
 

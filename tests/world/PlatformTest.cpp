@@ -91,32 +91,26 @@ TEST_F(PlatformTest, RecordsAreReadAndBrokenOnesSayWhatIsMissing)
     EXPECT_FLOAT_EQ(badThing.GetPlayerDamage(), 7);
     EXPECT_FALSE(badThing.IsBad());
 
-    struct Case
+    const struct
     {
-        const char* type;
+        SharedPtr<GameObject> (*make)();
         const char* record;
         const char* message;
+    } cases[] = {
+        {&NewObject<Platform>, "", "Expected Solid name."},
+        {&NewObject<Platform>, "deck.leaf\n", "Moving solid is wrong type."},
+        {&NewObject<Platform>, "nowhere.move\n", "Moving solid is wrong type."},
+        {&NewObject<Platform>, "turn.move\n", "Expected initial platform state."},
+        {&NewObject<BadPlatform>, "turn.move\n1\n", "Expected player damage."},
+        {&NewObject<BadPlatform>, "turn.move\n", "Expected initial platform state."},
+        {&NewObject<BadThing>, "0\n0\n0\n", "Failed to load bounding sphere radius"},
+        {&NewObject<BadThing>, "0\n0\n0\n1\n", "Expected player damage."},
     };
-    const Case cases[] = {
-        {"platform", "", "Expected Solid name."},
-        {"platform", "deck.leaf\n", "Moving solid is wrong type."},
-        {"platform", "nowhere.move\n", "Moving solid is wrong type."},
-        {"platform", "turn.move\n", "Expected initial platform state."},
-        {"badplatform", "turn.move\n1\n", "Expected player damage."},
-        {"badplatform", "turn.move\n", "Expected initial platform state."},
-        {"badthing", "0\n0\n0\n", "Failed to load bounding sphere radius"},
-        {"badthing", "0\n0\n0\n1\n", "Expected player damage."},
-    };
-    for (const Case& c : cases)
+    for (const auto& c : cases)
     {
-        Platform platform;
-        BadPlatform bad;
-        BadThing thing;
-        GameObject* pObject = std::string(c.type) == "platform" ? static_cast<GameObject*>(&platform)
-                              : std::string(c.type) == "badplatform" ? static_cast<GameObject*>(&bad)
-                                                                     : &thing;
-        EXPECT_EQ(FailureReport([&] { return LoadRecord(pObject, c.record); }, 1), Lines({c.message}))
-            << c.type << " " << c.record;
+        SharedPtr<GameObject> pObject = c.make();
+        EXPECT_EQ(FailureReport([&] { return LoadRecord(pObject.GetPtr(), c.record); }, 1), Lines({c.message}))
+            << pObject->GetTypeName() << " " << c.record;
     }
 }
 
