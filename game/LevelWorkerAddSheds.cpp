@@ -61,8 +61,9 @@ bool LevelWorkerAddSheds::AddFeature(Level* pLevel, CubeMap* pMap)
 {
     Engine* pEngine = Engine::Instance();
     const int levelId = pLevel->GetId();
-    const int count = std::min(static_cast<int>(pEngine->GetConfigFloat("max_sheds")), levelId + 2);
-    float height = std::min(static_cast<float>(2 * levelId), pEngine->GetConfigFloat("max_height"));
+    // In 64 bits and in floats: any level number has its sheds.
+    const int count = static_cast<int>(std::min<long long>(GetConfigInt("max_sheds"), levelId + 2LL));
+    float height = std::min(2.0f * static_cast<float>(levelId), pEngine->GetConfigFloat("max_height"));
     const std::string& shedName = m_names[PickForLevel(levelId, static_cast<int>(m_names.size()))];
     for (int i = 0; i < count; ++i)
     {

@@ -55,7 +55,7 @@ std::vector<std::string> LevelWorkerAddStupids::ChooseNames(int levelId, int cou
 bool LevelWorkerAddStupids::AddFeature(Level* pLevel, CubeMap* pMap)
 {
     const int levelId = pLevel->GetId();
-    const int count = std::min(static_cast<int>(Engine::Instance()->GetConfigFloat("max_stupids")), levelId + 1);
+    const int count = static_cast<int>(std::min<long long>(GetConfigInt("max_stupids"), levelId + 1LL));
     const std::vector<std::string> names = ChooseNames(levelId, count);
     const BoundingBox box(0, 2, 0, 2, 0, 2);
     float direction = 0;

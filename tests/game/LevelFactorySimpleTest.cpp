@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -494,4 +495,19 @@ TEST_F(LevelFactorySimpleTest, PickUpsFloatOverGroundKeptFree)
         spots.insert(std::make_pair(pCrate->GetOrientation()->x, pCrate->GetOrientation()->z));
     }
     EXPECT_EQ(12u + 48u, spots.size());
+}
+
+// The first and last level numbers an int holds build like any other: the
+// sheds' count and height and the song's pick never overflow.
+TEST_F(LevelFactorySimpleTest, EveryLevelNumberBuilds)
+{
+    ASSERT_TRUE(Load(std::string("3\n") + RoomWorker() + "add_sheds\nblock.leaf\n1\nshed.leaf\nmusic\n3\na.it\nb.it\na.it\n"));
+    SharedPtr<Level> pLast = m_pFactory->Create(std::numeric_limits<int>::max());
+    std::vector<Shed*> sheds = ObjectsOf<Shed>(pLast.GetPtr());
+    ASSERT_EQ(4u, sheds.size());
+    EXPECT_EQ(4, sheds[0]->GetOrientation()->y);
+    EXPECT_EQ("b.it", pLast->GetMusicFilename()) << "2147483647 mod 3 is 1";
+    SharedPtr<Level> pFirst = m_pFactory->Create(std::numeric_limits<int>::min());
+    EXPECT_TRUE(ObjectsOf<Shed>(pFirst.GetPtr()).empty());
+    EXPECT_EQ("b.it", pFirst->GetMusicFilename()) << "-2147483648 mod 3 is 1";
 }
