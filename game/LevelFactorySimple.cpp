@@ -86,18 +86,8 @@ SharedPtr<Level> LevelFactorySimple::Create(int levelId)
 bool LevelFactorySimple::Load(File* pFile)
 {
     m_workers.clear();
-    int count = 0;
-    if (!pFile->ExpectInteger(&count, "Expected number of workers."))
-    {
-        return false;
-    }
-    for (int i = 0; i < count; ++i)
-    {
-        std::string name;
-        if (!pFile->ExpectDataLine(&name, "Expected worker name."))
-        {
-            return false;
-        }
+    // Each worker reads its own lines right after its name.
+    auto makeWorker = [this, pFile](const std::string& name) {
         SharedPtr<LevelWorker> pWorker(Singleton<SingleLevelWorkerFactory>::Instance()->Create(name));
         if (!pWorker)
         {
@@ -114,6 +104,12 @@ bool LevelFactorySimple::Load(File* pFile)
             return false;
         }
         m_workers.push_back(pWorker);
+        return true;
+    };
+    std::vector<std::string> names;
+    if (!LevelWorker::ReadNames(pFile, "Expected number of workers.", "Expected worker name.", makeWorker, &names))
+    {
+        return false;
     }
     if (Engine::Instance()->GetConfigFloat("level_grid_spacing") < 1)
     {

@@ -1,6 +1,7 @@
 #include "game/LevelWorker.h"
 
 #include "engine/Engine.h"
+#include "foundation/File.h"
 #include "foundation/MT19937.h"
 #include "foundation/Orientation.h"
 #include "foundation/StringUtils.h"
@@ -85,6 +86,26 @@ bool LevelWorker::GetOrientation(CubeMap* pMap, const BoundingBox& box, int play
     BoundingBox placed = box;
     placed.Translate(pOut->x, 0, pOut->z);
     pMap->Set(placed, CubeMap::OCCUPIED);
+    return true;
+}
+
+bool LevelWorker::ReadNames(File* pFile, const std::string& countMessage, const std::string& nameMessage,
+                            const std::function<bool(const std::string&)>& accept, std::vector<std::string>* pNames)
+{
+    int count = 0;
+    if (!pFile->ExpectInteger(&count, countMessage))
+    {
+        return false;
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        std::string name;
+        if (!pFile->ExpectDataLine(&name, nameMessage) || !accept(name))
+        {
+            return false;
+        }
+        pNames->push_back(name);
+    }
     return true;
 }
 

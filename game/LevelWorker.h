@@ -14,7 +14,9 @@
 
 #include "foundation/SharedPtr.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace Trevalder
 {
@@ -72,6 +74,13 @@ public:
     // The configuration value as a whole number, truncated (saturating
     // where no int holds it).
     static int GetConfigInt(const std::string& key);
+
+    // Reads a list of the workers file: a count (countMessage when it is
+    // missing), then that many names (nameMessage), each handed to accept,
+    // which tests it and reports its own message when it refuses it.  The
+    // accepted names are appended to *pNames; false at the first failure.
+    static bool ReadNames(File* pFile, const std::string& countMessage, const std::string& nameMessage,
+                          const std::function<bool(const std::string&)>& accept, std::vector<std::string>* pNames);
 
 private:
     static int s_lastId;

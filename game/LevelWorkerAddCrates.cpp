@@ -16,18 +16,7 @@ LevelWorker* CreateLwAddCrates()
 
 bool LevelWorkerAddCrates::Load(File* pFile)
 {
-    if (!LevelWorkerAddSolidsBase::Load(pFile))
-    {
-        return false;
-    }
-    for (const std::string& name : m_names)
-    {
-        if (!CheckAboveFloor(pFile, name))
-        {
-            return false;
-        }
-    }
-    return true;
+    return LevelWorkerAddSolidsBase::Load(pFile) && CheckAllAboveFloor(pFile, m_names);
 }
 
 bool LevelWorkerAddCrates::AddFeature(Level* pLevel, CubeMap* pMap)

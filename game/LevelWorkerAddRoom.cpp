@@ -32,18 +32,7 @@ LevelWorker* CreateLwAddRoom()
 
 bool LevelWorkerAddRoom::Load(File* pFile)
 {
-    int count = 0;
-    if (!pFile->ExpectInteger(&count, "Expected number of rooms."))
-    {
-        return false;
-    }
-    for (int i = 0; i < count; ++i)
-    {
-        std::string name;
-        if (!pFile->ExpectDataLine(&name, "Expected room file name."))
-        {
-            return false;
-        }
+    auto loads = [this, pFile](const std::string& name) {
         Room room(0, 0);
         if (!room.Load(name))
         {
@@ -54,7 +43,11 @@ bool LevelWorkerAddRoom::Load(File* pFile)
         {
             m_roomWithoutComposite = name;
         }
-        m_roomNames.push_back(name);
+        return true;
+    };
+    if (!ReadNames(pFile, "Expected number of rooms.", "Expected room file name.", loads, &m_roomNames))
+    {
+        return false;
     }
     if (m_roomNames.empty())
     {

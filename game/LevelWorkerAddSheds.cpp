@@ -43,18 +43,7 @@ bool LevelWorkerAddSheds::Load(File* pFile)
         return false;
     }
     // Every shed reserves its block's box too, raised or not.
-    if (!CheckAboveFloor(pFile, m_blockName))
-    {
-        return false;
-    }
-    for (const std::string& name : m_names)
-    {
-        if (!CheckAboveFloor(pFile, name))
-        {
-            return false;
-        }
-    }
-    return true;
+    return CheckAboveFloor(pFile, m_blockName) && CheckAllAboveFloor(pFile, m_names);
 }
 
 bool LevelWorkerAddSheds::AddFeature(Level* pLevel, CubeMap* pMap)

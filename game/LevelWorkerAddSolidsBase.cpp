@@ -14,24 +14,25 @@ bool LevelWorkerAddSolidsBase::Load(File* pFile)
 
 bool LevelWorkerAddSolidsBase::LoadList(File* pFile, std::vector<std::string>* pNames)
 {
-    int count = 0;
-    if (!pFile->ExpectInteger(&count, "Expected number of solids."))
-    {
-        return false;
-    }
-    for (int i = 0; i < count; ++i)
-    {
-        std::string name;
-        if (!pFile->ExpectDataLine(&name, "Expected solid name."))
-        {
-            return false;
-        }
+    auto loads = [pFile](const std::string& name) {
         if (!SolidComponent::LoadSolid(name))
         {
             pFile->ReportError("Bad solid name: " + name);
             return false;
         }
-        pNames->push_back(name);
+        return true;
+    };
+    return ReadNames(pFile, "Expected number of solids.", "Expected solid name.", loads, pNames);
+}
+
+bool LevelWorkerAddSolidsBase::CheckAllAboveFloor(File* pFile, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+    {
+        if (!CheckAboveFloor(pFile, name))
+        {
+            return false;
+        }
     }
     return true;
 }

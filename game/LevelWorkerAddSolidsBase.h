@@ -32,6 +32,8 @@ protected:
     // box of the named solid, as loaded, covers a cell below the floor:
     // every spot would be taken, and no level could ever be finished.
     static bool CheckAboveFloor(File* pFile, const std::string& name);
+    // The same for every name of the list, stopping at the first refused.
+    static bool CheckAllAboveFloor(File* pFile, const std::vector<std::string>& names);
 
     // The solid's box as GetOrientation wants it: its solid leaves in their
     // own coordinates.

@@ -37,14 +37,7 @@ bool LevelWorkerAddTrees::Load(File* pFile)
         pFile->ReportError("Expected at least one trunk solid.");
         return false;
     }
-    for (const std::string& name : m_names)
-    {
-        if (!CheckAboveFloor(pFile, name))
-        {
-            return false;
-        }
-    }
-    return true;
+    return CheckAllAboveFloor(pFile, m_names);
 }
 
 bool LevelWorkerAddTrees::AddFeature(Level* pLevel, CubeMap* pMap)

@@ -13,25 +13,18 @@ LevelWorker* CreateLwMusic()
 
 bool LevelWorkerMusic::Load(File* pFile)
 {
-    int count = 0;
-    if (!pFile->ExpectInteger(&count, "Expected number of songs."))
-    {
-        return false;
-    }
-    for (int i = 0; i < count; ++i)
-    {
-        std::string name;
-        if (!pFile->ExpectDataLine(&name, "Expected song name."))
-        {
-            return false;
-        }
+    auto opens = [pFile](const std::string& name) {
         File song(false, true);
         if (!song.OpenRead(name, File::BINARY))
         {
             pFile->ReportError("Failed to open song file " + name);
             return false;
         }
-        m_songs.push_back(name);
+        return true;
+    };
+    if (!ReadNames(pFile, "Expected number of songs.", "Expected song name.", opens, &m_songs))
+    {
+        return false;
     }
     if (m_songs.empty())
     {

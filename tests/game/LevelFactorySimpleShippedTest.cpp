@@ -15,6 +15,7 @@
 #include "scene/BoundingBox.h"
 #include "scene/SolidComposite.h"
 #include "support/BuiltWorld.h"
+#include "support/LevelObjects.h"
 #include "support/TempDir.h"
 #include "support/ReportCapture.h"
 #include "world/CharacterManager.h"
@@ -37,17 +38,16 @@ using namespace Trevalder;
 namespace
 {
 
-class LevelFactorySimpleShipped : public BuiltWorldTest
+class LevelFactorySimpleShipped : public BuiltCharactersTest
 {
 protected:
     void SetUp() override
     {
-        BuiltWorldTest::SetUp();
-        if (IsSkipped())
+        BuiltCharactersTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
         {
             return;
         }
-        ASSERT_TRUE(CharacterManager::Instance()->LoadCharacters(m_pEngine->GetConfigValue("characters")));
         File file;
         ASSERT_TRUE(file.OpenRead(m_pEngine->GetConfigValue("levels")));
         ReportCapture capture;
@@ -67,20 +67,6 @@ protected:
     SharedPtr<LevelFactorySimple> m_pFactory{new LevelFactorySimple};
     int m_meadowParts = 0;
 };
-
-template <class T>
-std::vector<T*> ObjectsOf(Level* pLevel)
-{
-    std::vector<T*> objects;
-    for (auto& entry : Engine::Instance()->GetGameObjects(pLevel->GetId(), 0))
-    {
-        if (T* p = dynamic_cast<T*>(entry.second.GetPtr()))
-        {
-            objects.push_back(p);
-        }
-    }
-    return objects;
-}
 
 // The character id of a clone, found by the mesh and first skin it shares
 // with the character list's prototypes.

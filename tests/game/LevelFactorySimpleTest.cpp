@@ -10,6 +10,7 @@
 #include "scene/BoundingBox.h"
 #include "scene/SolidComposite.h"
 #include "support/GlContext.h"
+#include "support/LevelObjects.h"
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
 #include "game/Bean.h"
@@ -113,21 +114,6 @@ bool Reported(const ReportCapture& capture, int line, const std::string& message
         }
     }
     return false;
-}
-
-// The level's objects of one class, in the order they were made.
-template <class T>
-std::vector<T*> ObjectsOf(Level* pLevel)
-{
-    std::vector<T*> objects;
-    for (auto& entry : Engine::Instance()->GetGameObjects(pLevel->GetId(), 0))
-    {
-        if (T* p = dynamic_cast<T*>(entry.second.GetPtr()))
-        {
-            objects.push_back(p);
-        }
-    }
-    return objects;
 }
 
 } // namespace

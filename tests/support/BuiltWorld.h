@@ -12,6 +12,7 @@
 #include "support/BuiltData.h"
 #include "support/FrameStep.h"
 #include "support/GlContext.h"
+#include "world/CharacterManager.h"
 
 namespace Trevalder
 {
@@ -37,6 +38,27 @@ protected:
     }
 
     Engine* m_pEngine = 0;
+};
+
+// The same with the character list read, as the engine's data load reads it
+// before any level; the library is emptied afterwards.
+class BuiltCharactersTest : public BuiltWorldTest
+{
+protected:
+    void SetUp() override
+    {
+        BuiltWorldTest::SetUp();
+        if (IsSkipped())
+        {
+            return;
+        }
+        ASSERT_TRUE(CharacterManager::Instance()->LoadCharacters(m_pEngine->GetConfigValue("characters")));
+    }
+    void TearDown() override
+    {
+        CharacterManager::Instance()->Clear();
+        BuiltWorldTest::TearDown();
+    }
 };
 
 } // namespace Trevalder

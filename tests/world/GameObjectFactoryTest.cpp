@@ -46,24 +46,9 @@ bool Is(GameObject* pObject)
 
 // The built data with the character list read, as the engine's data load
 // reads it before any level.
-class GameObjectFactoryTest : public BuiltWorldTest
+class GameObjectFactoryTest : public BuiltCharactersTest
 {
 protected:
-    void SetUp() override
-    {
-        BuiltWorldTest::SetUp();
-        if (IsSkipped())
-        {
-            return;
-        }
-        ASSERT_TRUE(CharacterManager::Instance()->LoadCharacters(m_pEngine->GetConfigValue("characters")));
-    }
-    void TearDown() override
-    {
-        CharacterManager::Instance()->Clear();
-        BuiltWorldTest::TearDown();
-    }
-
     // The ids of the objects registered under the level and room.
     std::vector<int> Ids(int levelId, int roomId)
     {

@@ -1,6 +1,7 @@
 #include "Songs.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -134,34 +135,60 @@ Band AddBand(TrackerModule* pSong, Synth& synth, Synth::Wave leadWave)
     return band;
 }
 
-// What the band plays under every melody of a song, four bars each.
-struct BandPattern
+// One bar of a band song: its chord's bass notes (root, octave, fifth) and
+// the four notes the plucked voice runs through four times.
+struct Bar
 {
-    std::string bass;
-    std::string arpeggio;
-    std::string kicks;
-    std::string snares;
-    std::string hats;
+    const char* root;
+    const char* high;
+    const char* fifth;
+    const char* arpeggio;
 };
 
-// Three patterns, the band alone (its arpeggio louder), then under each of
-// the two melodies, played intro, A, B, A, B.
-void AddIntroAndTwoVerses(TrackerModule* pSong, const Band& band, const BandPattern& parts,
-                          const std::string& melodyA, const std::string& melodyB)
+// A song for the band: three patterns, the band alone (its arpeggio louder),
+// then under each of the two melodies, played intro, A, B, A, B.  The band
+// plays four bars, and each drum's one-bar line four times over.
+struct BandSong
 {
+    const char* title;
+    uint32_t seed;
+    int tempo;
+    Synth::Wave lead;
+    Bar bars[4];
+    const char* kicks;
+    const char* snares;
+    const char* hats;
+    const char* melodyA;
+    const char* melodyB;
+};
+
+std::string MakeBandSong(const BandSong& tune)
+{
+    Synth synth(tune.seed);
+    TrackerModule song(tune.title, 6, 6, tune.tempo);
+    const Band band = AddBand(&song, synth, tune.lead);
+    std::string bass, arpeggio;
+    for (const Bar& bar : tune.bars)
+    {
+        bass += BassBar(bar.root, bar.high, bar.fifth);
+        arpeggio += Repeat(bar.arpeggio, 4);
+    }
+    const std::string kicks = Repeat(tune.kicks, 4), snares = Repeat(tune.snares, 4), hats = Repeat(tune.hats, 4);
     const std::string quiet = Repeat(". . . . . . . . . . . . . . . .", 4);
+    const std::string melodyA = tune.melodyA, melodyB = tune.melodyB;
     const std::string* melodies[] = {&quiet, &melodyA, &melodyB};
     for (const std::string* pMelody : melodies)
     {
-        int p = pSong->AddPattern(ROWS);
-        Track(pSong, p, 0, band.lead, 48, 72, *pMelody);
-        Track(pSong, p, 1, band.bass, 50, 45, parts.bass);
-        Track(pSong, p, 2, band.kick, 64, 60, parts.kicks);
-        Track(pSong, p, 3, band.snare, 48, 60, parts.snares);
-        Track(pSong, p, 4, band.hat, 32, 60, parts.hats);
-        Track(pSong, p, 5, band.pluck, pMelody == &quiet ? 40 : 24, 72, parts.arpeggio);
+        int p = song.AddPattern(ROWS);
+        Track(&song, p, 0, band.lead, 48, 72, *pMelody);
+        Track(&song, p, 1, band.bass, 50, 45, bass);
+        Track(&song, p, 2, band.kick, 64, 60, kicks);
+        Track(&song, p, 3, band.snare, 48, 60, snares);
+        Track(&song, p, 4, band.hat, 32, 60, hats);
+        Track(&song, p, 5, band.pluck, pMelody == &quiet ? 40 : 24, 72, arpeggio);
     }
-    pSong->SetOrder({0, 1, 2, 1, 2});
+    song.SetOrder({0, 1, 2, 1, 2});
+    return song.Encode();
 }
 
 } // namespace
@@ -226,89 +253,65 @@ bool WriteTrack(TrackerModule* pModule, int pattern, int rows, int channel, int 
 
 std::string MakeTitleSong()
 {
-    Synth synth(2024);
-    TrackerModule song("Chase", 6, 6, 140);
-    const Band band = AddBand(&song, synth, Synth::SQUARE);
-
-    // Am | F | C | G
-    BandPattern parts;
-    parts.bass = BassBar("A-3", "A-4", "E-4") + BassBar("F-3", "F-4", "C-4") + BassBar("C-3", "C-4", "G-3") +
-                 BassBar("G-3", "G-4", "D-4");
-    parts.arpeggio = Repeat("A-5 C-6 E-6 C-6", 4) + Repeat("F-5 A-5 C-6 A-5", 4) + Repeat("E-5 G-5 C-6 G-5", 4) +
-                     Repeat("D-5 G-5 B-5 G-5", 4);
-    parts.kicks = Repeat("x . . . . . . . x . x . . . . .", 4);
-    parts.snares = Repeat(". . . . x . . . . . . . x . . .", 4);
-    parts.hats = Repeat("x . x . x . x . x . x . x . x .", 4);
-    const std::string melodyA =
-        "E-6 . . . C-6 . A-5 . B-5 . C-6 . B-5 . A-5 . "
-        "A-5 . . . F-5 . A-5 . C-6 . . . A-5 . . . "
-        "G-5 . . . E-5 . G-5 . C-6 . . . E-6 . D-6 . "
-        "D-6 . . . B-5 . G-5 . D-5 . . . ^ . . . ";
-    const std::string melodyB =
-        "A-5 . C-6 . E-6 . A-6 . G-6 . E-6 . C-6 . E-6 . "
-        "F-6 . . . E-6 . . . C-6 . . . A-5 . . . "
-        "E-6 . G-6 . E-6 . C-6 . G-5 . C-6 . E-6 . G-6 . "
-        "G-6 . . . F-6 . . . D-6 . . . B-5 . . . ";
-    AddIntroAndTwoVerses(&song, band, parts, melodyA, melodyB);
-    return song.Encode();
+    return MakeBandSong({"Chase", 2024, 140, Synth::SQUARE,
+                         // Am | F | C | G
+                         {{"A-3", "A-4", "E-4", "A-5 C-6 E-6 C-6"},
+                          {"F-3", "F-4", "C-4", "F-5 A-5 C-6 A-5"},
+                          {"C-3", "C-4", "G-3", "E-5 G-5 C-6 G-5"},
+                          {"G-3", "G-4", "D-4", "D-5 G-5 B-5 G-5"}},
+                         "x . . . . . . . x . x . . . . .",
+                         ". . . . x . . . . . . . x . . .",
+                         "x . x . x . x . x . x . x . x .",
+                         "E-6 . . . C-6 . A-5 . B-5 . C-6 . B-5 . A-5 . "
+                         "A-5 . . . F-5 . A-5 . C-6 . . . A-5 . . . "
+                         "G-5 . . . E-5 . G-5 . C-6 . . . E-6 . D-6 . "
+                         "D-6 . . . B-5 . G-5 . D-5 . . . ^ . . . ",
+                         "A-5 . C-6 . E-6 . A-6 . G-6 . E-6 . C-6 . E-6 . "
+                         "F-6 . . . E-6 . . . C-6 . . . A-5 . . . "
+                         "E-6 . G-6 . E-6 . C-6 . G-5 . C-6 . E-6 . G-6 . "
+                         "G-6 . . . F-6 . . . D-6 . . . B-5 . . . "});
 }
 
 std::string MakeStrollSong()
 {
-    Synth synth(7);
-    TrackerModule song("Stroll", 6, 6, 125);
-    const Band band = AddBand(&song, synth, Synth::TRIANGLE);
-
-    // G | Em | C | D
-    BandPattern parts;
-    parts.bass = BassBar("G-3", "G-4", "D-4") + BassBar("E-3", "E-4", "B-3") + BassBar("C-3", "C-4", "G-3") +
-                 BassBar("D-3", "D-4", "A-3");
-    parts.arpeggio = Repeat("G-5 B-5 D-6 B-5", 4) + Repeat("E-5 G-5 B-5 G-5", 4) + Repeat("E-5 G-5 C-6 G-5", 4) +
-                     Repeat("F#5 A-5 D-6 A-5", 4);
-    parts.kicks = Repeat("x . . . x . . . x . . . x . . .", 4);
-    parts.snares = Repeat(". . . . x . . . . . . . x . . x", 4);
-    parts.hats = Repeat(". . x . . . x . . . x . . . x .", 4);
-    const std::string melodyA =
-        "D-6 . B-5 . G-5 . B-5 . D-6 . . . B-5 . . . "
-        "E-6 . D-6 . B-5 . G-5 . E-5 . . . G-5 . . . "
-        "C-6 . E-6 . G-6 . E-6 . C-6 . . . E-6 . D-6 . "
-        "D-6 . . . A-5 . F#5 . A-5 . . . ^ . . . ";
-    const std::string melodyB =
-        "G-6 . . . F#6 . E-6 . D-6 . . . B-5 . D-6 . "
-        "E-6 . . . D-6 . B-5 . G-5 . . . B-5 . . . "
-        "C-6 . . . E-6 . G-6 . A-6 . G-6 . E-6 . C-6 . "
-        "D-6 . E-6 . F#6 . . . G-6 . . . ^ . . . ";
-    AddIntroAndTwoVerses(&song, band, parts, melodyA, melodyB);
-    return song.Encode();
+    return MakeBandSong({"Stroll", 7, 125, Synth::TRIANGLE,
+                         // G | Em | C | D
+                         {{"G-3", "G-4", "D-4", "G-5 B-5 D-6 B-5"},
+                          {"E-3", "E-4", "B-3", "E-5 G-5 B-5 G-5"},
+                          {"C-3", "C-4", "G-3", "E-5 G-5 C-6 G-5"},
+                          {"D-3", "D-4", "A-3", "F#5 A-5 D-6 A-5"}},
+                         "x . . . x . . . x . . . x . . .",
+                         ". . . . x . . . . . . . x . . x",
+                         ". . x . . . x . . . x . . . x .",
+                         "D-6 . B-5 . G-5 . B-5 . D-6 . . . B-5 . . . "
+                         "E-6 . D-6 . B-5 . G-5 . E-5 . . . G-5 . . . "
+                         "C-6 . E-6 . G-6 . E-6 . C-6 . . . E-6 . D-6 . "
+                         "D-6 . . . A-5 . F#5 . A-5 . . . ^ . . . ",
+                         "G-6 . . . F#6 . E-6 . D-6 . . . B-5 . D-6 . "
+                         "E-6 . . . D-6 . B-5 . G-5 . . . B-5 . . . "
+                         "C-6 . . . E-6 . G-6 . A-6 . G-6 . E-6 . C-6 . "
+                         "D-6 . E-6 . F#6 . . . G-6 . . . ^ . . . "});
 }
 
 std::string MakeScurrySong()
 {
-    Synth synth(11);
-    TrackerModule song("Scurry", 6, 6, 150);
-    const Band band = AddBand(&song, synth, Synth::SQUARE);
-
-    // Em | C | G | B
-    BandPattern parts;
-    parts.bass = BassBar("E-3", "E-4", "B-3") + BassBar("C-3", "C-4", "G-3") + BassBar("G-3", "G-4", "D-4") +
-                 BassBar("B-2", "B-3", "F#3");
-    parts.arpeggio = Repeat("E-5 G-5 B-5 G-5", 4) + Repeat("C-5 E-5 G-5 E-5", 4) + Repeat("D-5 G-5 B-5 G-5", 4) +
-                     Repeat("D#5 F#5 B-5 F#5", 4);
-    parts.kicks = Repeat("x . . x . . x . x . . x . . x .", 4);
-    parts.snares = Repeat(". . . . x . . . . . . . x . x .", 4);
-    parts.hats = Repeat("x x x . x x x . x x x . x x x .", 4);
-    const std::string melodyA =
-        "B-5 . . . E-6 . . . G-6 . F#6 . E-6 . . . "
-        "C-6 . . . E-6 . G-6 . E-6 . . . C-6 . . . "
-        "D-6 . . . G-6 . . . B-6 . A-6 . G-6 . . . "
-        "F#6 . . . D#6 . . . B-5 . . . ^ . . . ";
-    const std::string melodyB =
-        "E-6 . G-6 . B-6 . G-6 . E-6 . G-6 . B-6 . . . "
-        "A-6 . G-6 . E-6 . C-6 . E-6 . . . . . . . "
-        "B-6 . A-6 . G-6 . D-6 . G-6 . A-6 . B-6 . . . "
-        "A-6 . F#6 . D#6 . . . B-5 . . . ^ . . . ";
-    AddIntroAndTwoVerses(&song, band, parts, melodyA, melodyB);
-    return song.Encode();
+    return MakeBandSong({"Scurry", 11, 150, Synth::SQUARE,
+                         // Em | C | G | B
+                         {{"E-3", "E-4", "B-3", "E-5 G-5 B-5 G-5"},
+                          {"C-3", "C-4", "G-3", "C-5 E-5 G-5 E-5"},
+                          {"G-3", "G-4", "D-4", "D-5 G-5 B-5 G-5"},
+                          {"B-2", "B-3", "F#3", "D#5 F#5 B-5 F#5"}},
+                         "x . . x . . x . x . . x . . x .",
+                         ". . . . x . . . . . . . x . x .",
+                         "x x x . x x x . x x x . x x x .",
+                         "B-5 . . . E-6 . . . G-6 . F#6 . E-6 . . . "
+                         "C-6 . . . E-6 . G-6 . E-6 . . . C-6 . . . "
+                         "D-6 . . . G-6 . . . B-6 . A-6 . G-6 . . . "
+                         "F#6 . . . D#6 . . . B-5 . . . ^ . . . ",
+                         "E-6 . G-6 . B-6 . G-6 . E-6 . G-6 . B-6 . . . "
+                         "A-6 . G-6 . E-6 . C-6 . E-6 . . . . . . . "
+                         "B-6 . A-6 . G-6 . D-6 . G-6 . A-6 . B-6 . . . "
+                         "A-6 . F#6 . D#6 . . . B-5 . . . ^ . . . "});
 }
 
 std::string MakeGameOverSong()
