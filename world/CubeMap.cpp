@@ -41,7 +41,7 @@ bool CubeMap::Coord::operator<(const Coord& rhs) const
     return z < rhs.z;
 }
 
-CubeMap::CubeMap() : m_numCells(0), m_floor(0)
+CubeMap::CubeMap() : m_numCells(0), m_floor(0), m_hasExtent(false)
 {
 }
 
@@ -53,6 +53,7 @@ void CubeMap::Clear()
 {
     m_columns.clear();
     m_numCells = 0;
+    m_hasExtent = false;
 }
 
 const CubeMap::Column* CubeMap::FindColumn(int x, int z) const
@@ -89,6 +90,13 @@ bool CubeMap::IsOccupied(const Coord& c) const
 
 void CubeMap::Set(const Coord& c, unsigned char code)
 {
+    if (!m_hasExtent)
+    {
+        m_low = m_high = c;
+        m_hasExtent = true;
+    }
+    m_low = Coord(std::min(m_low.x, c.x), std::min(m_low.y, c.y), std::min(m_low.z, c.z));
+    m_high = Coord(std::max(m_high.x, c.x), std::max(m_high.y, c.y), std::max(m_high.z, c.z));
     Column& column = m_columns[std::make_pair(c.x, c.z)];
     Column::iterator it = column.begin() + (LowerBound(column, c.y) - column.begin());
     if (it != column.end() && it->first == c.y)
@@ -98,6 +106,16 @@ void CubeMap::Set(const Coord& c, unsigned char code)
     }
     column.insert(it, std::make_pair(c.y, code));
     ++m_numCells;
+}
+
+bool CubeMap::GetExtent(Coord* pLow, Coord* pHigh) const
+{
+    if (m_hasExtent)
+    {
+        *pLow = m_low;
+        *pHigh = m_high;
+    }
+    return m_hasExtent;
 }
 
 void CubeMap::Unset(const Coord& c)

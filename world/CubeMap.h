@@ -85,6 +85,7 @@ public:
     // Forgets every cell; the floor level stays.
     void Clear();
     void SetFloor(int level) { m_floor = level; }
+    int GetFloor() const { return m_floor; }
     bool IsFloor(const Coord& c) const { return c.y < m_floor; }
     // FLOOR for a floor cell, else the stored code, EMPTY when none.
     unsigned char Get(const Coord& c) const;
@@ -132,6 +133,10 @@ public:
 
     // The number of stored cells, EMPTY ones included.
     int GetNumCells() const { return m_numCells; }
+    // The lowest and highest coordinates on each axis of every cell stored
+    // since the last Clear (cells unset since then still count); false when
+    // none was.
+    bool GetExtent(Coord* pLow, Coord* pHigh) const;
 
 private:
     // The stored cells of one (x, z) column: (level, code), by level.
@@ -156,6 +161,9 @@ private:
     ColumnMap m_columns;
     int m_numCells;
     int m_floor;
+    bool m_hasExtent;
+    Coord m_low;
+    Coord m_high;
 };
 
 // Fills the grid from every solid leaf of the scene tree.

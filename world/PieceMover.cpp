@@ -420,6 +420,14 @@ void PieceMover::StartBursts(const HeightServer& volume)
     m_bursts[3].Reset(VertexBase(box.xmax, y, box.zmin));
 }
 
+void PieceMover::StartBurstsAt(const VertexBase& point)
+{
+    for (ExplosionEffect& burst : m_bursts)
+    {
+        burst.Reset(point);
+    }
+}
+
 void PieceMover::PlaySound(const char* key)
 {
     Engine* pEngine = Engine::Instance();

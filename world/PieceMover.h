@@ -97,6 +97,8 @@ public:
     // bursts afresh.
     bool LoadExplosion();
     const ExplosionEffect& GetBurst(int i) const { return m_bursts[i]; }
+    // Starts the four bursts together at one point.
+    void StartBurstsAt(const VertexBase& point);
 
     Action GetCurrentAction();
     // Each is true when the action happened; a refused action changes

@@ -58,6 +58,15 @@ public:
         return pCrate.GetPtr();
     }
 
+    // Any object, registered in the room under the next id.
+    template <class T>
+    T* Add(SharedPtr<T> pObject)
+    {
+        pObject->SetId(m_nextId++);
+        m_level.AddGameObject(pObject);
+        return pObject.GetPtr();
+    }
+
 private:
     void Enter(int levelId, SharedPtr<SolidComponent> pScene)
     {

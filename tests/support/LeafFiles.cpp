@@ -140,6 +140,22 @@ std::vector<TestFace> BoxFaces(float x0, float x1, float y0, float y1, float z0,
     return faces;
 }
 
+std::vector<TestFace> WedgeFaces(float halfWidth, float halfLength, float top)
+{
+    const float w = halfWidth, l = halfLength;
+    std::vector<TestFace> faces;
+    for (const std::vector<TestFace>& side :
+         {Quad({w, 0, -l, 0, 0}, {-w, 0, -l, 1, 0}, {-w, top, -l, 1, 1}, {w, top, -l, 0, 1}),
+          Quad({-w, 0, l, 0, 0}, {w, 0, l, 1, 0}, {w, top, -l, 1, 1}, {-w, top, -l, 0, 1}),
+          Quad({-w, 0, -l, 0, 0}, {w, 0, -l, 1, 0}, {w, 0, l, 1, 1}, {-w, 0, l, 0, 1})})
+    {
+        faces.insert(faces.end(), side.begin(), side.end());
+    }
+    faces.push_back(TestFace{{w, 0, l, 0, 0}, {w, 0, -l, 1, 0}, {w, top, -l, 1, 1}});
+    faces.push_back(TestFace{{-w, 0, -l, 0, 0}, {-w, 0, l, 1, 0}, {-w, top, -l, 0, 1}});
+    return faces;
+}
+
 TestFace DownFacingTriangle()
 {
     return TestFace{{0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {0, 0, 1, 0, 1}};

@@ -54,6 +54,11 @@ std::vector<TestFace> FacingSquare(float x0, float x1, float y0, float y1, float
 // blocks from every side and can be stood on.
 std::vector<TestFace> BoxFaces(float x0, float x1, float y0, float y1, float z0, float z1);
 
+// A ramp's faces: a wedge over x in [-halfWidth, halfWidth] and z in
+// [-halfLength, halfLength], its slope rising from 0 at +z to top at -z,
+// with the high back, the floor and the two ends, each facing out.
+std::vector<TestFace> WedgeFaces(float halfWidth, float halfLength, float top);
+
 // The triangle (0,0,0), (1,0,0), (0,0,1) -- facing down -- as in the
 // polygon normal examples.
 TestFace DownFacingTriangle();

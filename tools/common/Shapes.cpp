@@ -141,14 +141,19 @@ void AddSphere(Mesh* pMesh, Point centre, float rx, float ry, float rz, int ring
 
 void AddWedge(Mesh* pMesh, float h)
 {
-    float top = 2 * h;
+    AddWedge(pMesh, h, h, 2 * h);
+}
+
+void AddWedge(Mesh* pMesh, float halfWidth, float halfLength, float top)
+{
+    const float w = halfWidth, l = halfLength;
     // The high back, the slope and the floor.
-    AddQuad(pMesh, {h, 0, -h}, {-h, 0, -h}, {-h, top, -h}, {h, top, -h}, 1, 1);
-    AddQuad(pMesh, {-h, 0, h}, {h, 0, h}, {h, top, -h}, {-h, top, -h}, 1, 1);
-    AddQuad(pMesh, {-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}, 1, 1);
+    AddQuad(pMesh, {w, 0, -l}, {-w, 0, -l}, {-w, top, -l}, {w, top, -l}, 1, 1);
+    AddQuad(pMesh, {-w, 0, l}, {w, 0, l}, {w, top, -l}, {-w, top, -l}, 1, 1);
+    AddQuad(pMesh, {-w, 0, -l}, {w, 0, -l}, {w, 0, l}, {-w, 0, l}, 1, 1);
     // The triangular ends, each the lower half of the picture's square.
-    AddTriangle(pMesh, Corner{h, 0, h, 0, 0}, Corner{h, 0, -h, 1, 0}, Corner{h, top, -h, 1, 1});
-    AddTriangle(pMesh, Corner{-h, 0, -h, 0, 0}, Corner{-h, 0, h, 1, 0}, Corner{-h, top, -h, 0, 1});
+    AddTriangle(pMesh, Corner{w, 0, l, 0, 0}, Corner{w, 0, -l, 1, 0}, Corner{w, top, -l, 1, 1});
+    AddTriangle(pMesh, Corner{-w, 0, -l, 0, 0}, Corner{-w, 0, l, 1, 0}, Corner{-w, top, -l, 0, 1});
 }
 
 } // namespace Trevalder

@@ -59,6 +59,9 @@ void AddSphere(Mesh* pMesh, Point centre, float rx, float ry, float rz, int ring
 // z = -h falling to 0 at z = h, closed on every side.  The picture covers
 // each face once; the triangular ends show the matching half of it.
 void AddWedge(Mesh* pMesh, float h);
+// The same over x in [-halfWidth, halfWidth] and z in [-halfLength,
+// halfLength], rising to top at z = -halfLength.
+void AddWedge(Mesh* pMesh, float halfWidth, float halfLength, float top);
 
 } // namespace Trevalder
 

@@ -10,6 +10,10 @@
 //                   rescales it to each play area
 //   crate.comp      a 2 x 2 x 2 crate standing on its origin
 //   ramp.comp       a crate-sized ramp rising towards -x, for climbing
+//   ramp2_2_4.comp  the rival's ramp: 2 wide (x), 4 long (z) and 2 high,
+//                   its low end at +z rising to its top at -z, so that it
+//                   leads onto a crate or a step 2 high; a marker on the
+//                   ground at its foot and one above its top edge
 //   shed.comp       an open-fronted shed 4 x 4 (door towards +z) with a home
 //                   mat on its floor; the home target sits at its centre
 //   shedblock.comp  the 4 x 4 x 10 brick block a raised shed stands on
@@ -162,6 +166,9 @@ std::vector<Leaf> Leaves()
     Mesh ramp;
     AddWedge(&ramp, 1);
     leaves.push_back({"world/ramp.leaf", "world/crate.bmp", ramp, true});
+    Mesh longRamp;
+    AddWedge(&longRamp, 1, 2, 2);
+    leaves.push_back({"world/ramp2_2_4.leaf", "world/crate.bmp", longRamp, true});
     leaves.push_back({"world/shedwalls.leaf", "world/shedboards.bmp", ShedWalls(), true});
     leaves.push_back({"world/shedroof.leaf", "world/roof.bmp", ShedRoof(), true});
     leaves.push_back({"world/homemat.leaf", "world/homemat.bmp", HomeMat(), false});
@@ -234,6 +241,9 @@ const std::vector<Solid> SOLIDS = {
     {"boundary.comp", {At("world/boundary.leaf")}},
     {"crate.comp", {At("world/crate.leaf"), Marker(0, 3, 0)}},
     {"ramp.comp", {Placement{"world/ramp.leaf", 0, 0, 0, 0, 90, 0}, Marker(0, 2, 0)}},
+    // The foot's marker on the ground just past the low edge, the top's a
+    // unit above the high edge: the walk between them climbs the slope.
+    {"ramp2_2_4.comp", {At("world/ramp2_2_4.leaf"), Marker(0, 1, 2), Marker(0, 3, -2)}},
     {"shed.comp", {At("world/shedwalls.leaf"), At("world/shedroof.leaf"), At("world/homemat.leaf")}},
     {"shedblock.comp", {At("world/shedblock.leaf")}},
     {"trunk1.comp", Trunk("world/oaktrunk.leaf")},
