@@ -112,37 +112,31 @@ Finder::~Finder()
 
 bool Finder::Load(File* pFile)
 {
-    std::string movesName;
-    if (!pFile->ExpectDataLine(&movesName, "Expected moves file name."))
+    // Each named file is read and closed before the record is read on: the
+    // archive's items share one read position.
+    std::string name;
+    if (!pFile->ExpectDataLine(&name, "Expected moves file name.") ||
+        !LoadNamed(pFile, name, "Couldn't open moves file.", &Finder::LoadMoves))
     {
         return false;
     }
-    File moves(true, true);
-    if (!moves.OpenRead(movesName))
-    {
-        pFile->ReportError("Couldn't open moves file.");
-        return false;
-    }
-    if (!LoadMoves(&moves))
-    {
-        return false;
-    }
-    std::string evaluatorsName;
-    if (!pFile->ExpectDataLine(&evaluatorsName, "Expected evaluators file name."))
-    {
-        return false;
-    }
-    File evaluators(true, true);
-    if (!evaluators.OpenRead(evaluatorsName))
-    {
-        pFile->ReportError("Couldn't open evaluators file.");
-        return false;
-    }
-    if (!LoadEvaluators(&evaluators))
+    if (!pFile->ExpectDataLine(&name, "Expected evaluators file name.") ||
+        !LoadNamed(pFile, name, "Couldn't open evaluators file.", &Finder::LoadEvaluators))
     {
         return false;
     }
     return LoadSeeds(pFile);
+}
+
+bool Finder::LoadNamed(File* pRecord, const std::string& name, const char* cannotOpen, bool (Finder::*load)(File*))
+{
+    File file(true, true);
+    if (!file.OpenRead(name))
+    {
+        pRecord->ReportError(cannotOpen);
+        return false;
+    }
+    return (this->*load)(&file);
 }
 
 bool Finder::LoadMoves(File* pFile)

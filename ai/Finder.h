@@ -134,6 +134,10 @@ private:
     Finder(const Finder&);
     Finder& operator=(const Finder&);
 
+    // Opens the versioned file of the name and reads it with the loader;
+    // the record reports a file that cannot be opened.
+    bool LoadNamed(File* pRecord, const std::string& name, const char* cannotOpen, bool (Finder::*load)(File*));
+
     // Whether the crate's box, moved to o and then by the offsets, meets an
     // occupied cell.
     bool BoxAtIntersects(VisibilityGraphWithObjects* pGraph, TakeableCrate* pCrate, const Orientation& o,

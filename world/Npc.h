@@ -53,6 +53,8 @@ public:
     float GetFadeAlpha() const { return m_fadeAlpha; }
     float GetPlayerDamage() const { return m_playerDamage; }
     const Orientation& GetStartOrientation() const { return m_startOrientation; }
+    // Where the NPC returns on room entry (its record gives it).
+    void SetStartOrientation(const Orientation& o) { m_startOrientation = o; }
 
 private:
     float m_playerDamage;

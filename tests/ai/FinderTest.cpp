@@ -1,13 +1,21 @@
 #include "ai/Finder.h"
 
 #include "ai/Evaluators.h"
+#include "engine/ConfigHack.h"
+#include "foundation/Angle.h"
+#include "foundation/Geometry.h"
+#include "support/BuiltData.h"
+#include "support/GlContext.h"
 #include "support/ReportCapture.h"
 #include "support/RivalYard.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 using namespace Trevalder;
@@ -255,6 +263,71 @@ TEST_F(FinderTest, ReachabilityKeepsTheCratesState)
     BuildGraph();
     EXPECT_FALSE(m_pFinder->IsReachable(RankedMove(Move(CRATE, MakeOrientation(20, 0, 25, 0, 0, 0)), pCrate)));
     EXPECT_EQ(pCrate->GetState(), UNKNOWN);
+}
+
+} // namespace
+
+namespace
+{
+
+// The finders the game ships, read from the archive as every rival reads
+// them.
+class FinderDataTest : public BuiltDataTest
+{
+protected:
+    void SetUp() override
+    {
+        BuiltDataTest::SetUp();
+        ConfigHack();
+    }
+};
+
+TEST_F(FinderDataTest, ShippedFindersBuildStepsOnTheLevelAndRampsUpToAStep)
+{
+    REQUIRE_GL(); // the rival's bursts bind their picture
+    Ai ai;
+    ReportCapture reports;
+    ASSERT_TRUE(ai.LoadPlanner()) << ::testing::PrintToString(reports.Lines());
+    EXPECT_TRUE(reports.Lines().empty());
+    Finder* pLevel = ai.GetFinder(0);
+    Finder* pUp = ai.GetFinder(2);
+    ASSERT_TRUE(pLevel && pUp);
+    EXPECT_EQ(pLevel->GetHeight(), 0);
+    EXPECT_EQ(pUp->GetHeight(), 2);
+    EXPECT_EQ(pLevel->GetSeedTypes(), std::vector<std::string>{"crate.comp"});
+    EXPECT_EQ(pUp->GetSeedTypes(), std::vector<std::string>{"ramp2_2_4.comp"});
+
+    // Every concern, each once.
+    std::set<std::string> concerns;
+    for (const SharedPtr<Evaluator>& pEvaluator : pLevel->GetEvaluators())
+    {
+        concerns.insert(typeid(*pEvaluator).name());
+        EXPECT_GT(pEvaluator->GetWeight(), 0);
+    }
+    EXPECT_EQ(concerns.size(), 10u);
+    EXPECT_EQ(pLevel->GetEvaluators().size(), 10u);
+
+    // A crate beside a crate, and a ramp against each side of a crate with
+    // its high end (its -z end, facing heading yRot + 180) to the crate.
+    bool besides = false;
+    std::set<float> rampHeadings;
+    for (const Finder::PossibleMove& possible : pLevel->GetPossibleMoves())
+    {
+        ASSERT_EQ(possible.items.front().type, "crate.comp");
+        const Orientation& t = possible.move.GetOrientation();
+        if (possible.move.GetType() == "crate.comp")
+        {
+            besides = besides || (t.y == 0 && std::fabs(t.x) + std::fabs(t.z) == 2);
+            continue;
+        }
+        ASSERT_EQ(possible.move.GetType(), "ramp2_2_4.comp");
+        EXPECT_EQ(std::fabs(t.x) + std::fabs(t.z), 3) << "the ramp's top edge against the crate's side";
+        float towardsAnchor = Geometry::GetXZAngle(VertexBase(0, 0, 0), t.GetVertex());
+        EXPECT_NEAR(std::fabs(AngleCompare::DegDiff(t.yRot + 180, towardsAnchor)), 0, 1e-4);
+        rampHeadings.insert(t.yRot);
+    }
+    EXPECT_TRUE(besides);
+    EXPECT_EQ(rampHeadings, (std::set<float>{0, 90, 180, 270}));
 }
 
 } // namespace

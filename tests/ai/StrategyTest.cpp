@@ -42,23 +42,6 @@ protected:
     Ai* m_pAi = 0;
 };
 
-// The display names of the states the rival went through while the action ran.
-template <class Action>
-std::vector<std::string> StatesDuring(Action action)
-{
-    testing::internal::CaptureStdout();
-    action();
-    std::string out = testing::internal::GetCapturedStdout();
-    std::vector<std::string> states;
-    const std::string prefix = "Getting state change message: ";
-    for (size_t at = out.find(prefix); at != std::string::npos; at = out.find(prefix, at + 1))
-    {
-        size_t begin = at + prefix.size();
-        states.push_back(out.substr(begin, out.find('\n', begin) - begin));
-    }
-    return states;
-}
-
 TEST_F(StrategyTest, RunsToTheGoalThenBuildsThenStandsStill)
 {
     Start();
@@ -244,9 +227,7 @@ TEST_F(StrategyBuildTest, BuildsEachPieceWithTheNearestFreeCrate)
     // step fails and the strategy waits for a crate to move.
     pFar->SetState(TAKEN);
     EXPECT_TRUE(pBuild->IsValid());
-    testing::internal::CaptureStdout();
-    pBuild->OnActivate();
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("AI FAILED :-("), std::string::npos);
+    EXPECT_NE(OutputOf([&] { pBuild->OnActivate(); }).find("AI FAILED :-("), std::string::npos);
     EXPECT_EQ(pBuild->GetBuildingIndex(), 1);
     EXPECT_EQ(pBuild->GetPieceIndex(), 0);
     EXPECT_FALSE(pBuild->IsValid());
@@ -262,9 +243,7 @@ TEST_F(StrategyBuildTest, WithFewerThanTwoBuildingsItIsNeverValid)
     AddCrate(CRATE, 10, 0, 5);
     SharedPtr<StrategyBuild> pBuild = Loaded("1\nsteps.bld\n");
     EXPECT_FALSE(pBuild->IsValid());
-    testing::internal::CaptureStdout();
-    pBuild->OnActivate();
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("AI FAILED :-("), std::string::npos);
+    EXPECT_NE(OutputOf([&] { pBuild->OnActivate(); }).find("AI FAILED :-("), std::string::npos);
     EXPECT_EQ(m_pAi->GetPieceId(), Ai::INITIAL_PIECE_ID);
     pBuild->Reset();
     EXPECT_FALSE(pBuild->IsValid());

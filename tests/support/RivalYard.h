@@ -23,8 +23,11 @@
 #include "game/TakeableCrate.h"
 #include "states/EngineRunningVisGraph.h"
 #include "support/CrateYard.h"
+#include "support/FrameStep.h"
 #include "support/LeafFiles.h"
 #include "support/TestValues.h"
+#include "world/Body.h"
+#include "world/CharacterControl.h"
 #include "world/Target.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +69,31 @@ inline std::string PatternRecord(const std::string& anchor, const std::string& t
     return out.str();
 }
 
+// What the action wrote to standard output.
+template <class Action>
+std::string OutputOf(Action action)
+{
+    testing::internal::CaptureStdout();
+    action();
+    return testing::internal::GetCapturedStdout();
+}
+
+// The display names of the states the rival went through while the action
+// ran, as its state lines name them.
+template <class Action>
+std::vector<std::string> StatesDuring(Action action)
+{
+    const std::string out = OutputOf(action);
+    std::vector<std::string> states;
+    const std::string prefix = "Getting state change message: ";
+    for (size_t at = out.find(prefix); at != std::string::npos; at = out.find(prefix, at + 1))
+    {
+        size_t begin = at + prefix.size();
+        states.push_back(out.substr(begin, out.find('\n', begin) - begin));
+    }
+    return states;
+}
+
 class RivalYardTest : public ::testing::Test
 {
 protected:
@@ -75,6 +103,10 @@ protected:
     void SetUp() override
     {
         ConfigHack();
+        // As the engine's data load sets them, for rivals that walk.
+        Body::s_g = Engine::Instance()->GetConfigFloat("gravity");
+        CharacterControl::Init();
+        ResetFrameClock();
         // The rival's corner bursts draw a small solid of the yard.
         Engine::Instance()->SetConfigValue("piece_particle", "spark.comp");
         VisibilityGraph::SetMaxLinkLength(EngineRunningVisGraph::MAX_LINK_LENGTH);
@@ -139,16 +171,17 @@ protected:
         return m_pYard->Add(pGoal);
     }
 
-    // A rival standing at the place with the goals, its planner read from
-    // the finder files; its character record is not read (no meshes, a
-    // sphere of radius 0.4 a unit up).
+    // A rival standing at the place (where it starts) with the goals, its
+    // planner read from the finder files; its character record is not read
+    // (no meshes, a sphere of radius 0.4 a unit up).
     Ai* AddAi(float x, float y, float z, const std::vector<GameObject*>& goals)
     {
         SharedPtr<Ai> pAi(new Ai);
         m_rivals.push_back(pAi);
         m_pYard->Add(pAi);
         pAi->SetSphereParams(0.4f, 0, 1, 0);
-        pAi->SetOrientation(MakeOrientation(x, y, z, 0, 0, 0));
+        pAi->SetStartOrientation(MakeOrientation(x, y, z, 0, 0, 0));
+        pAi->SetOrientation(pAi->GetStartOrientation());
         std::ostringstream record;
         record << goals.size() << "\n";
         for (GameObject* pGoal : goals)

@@ -13,6 +13,7 @@
 #include "support/GlContext.h"
 #include "support/BuiltData.h"
 #include "support/ReportCapture.h"
+#include "world/CubeMap.h"
 #include "world/HeightPoly.h"
 #include "world/HeightServer.h"
 
@@ -184,6 +185,34 @@ TEST_F(MakeWorld, CratesAreStoodOnAndTheRampIsClimbed)
               nullptr);
 }
 
+// The rival's ramp is 2 wide, 4 long and 2 high, its slope walkable from
+// its foot at +z to its top at -z, and the occupancy grid lets a walker
+// between its two markers both ways, so the navigation graph links them.
+TEST_F(MakeWorld, TheRivalsRampLeadsFromItsFootToItsTop)
+{
+    REQUIRE_GL();
+    SharedPtr<SolidComponent> ramp = Load("ramp2_2_4.comp");
+    ASSERT_TRUE(ramp);
+    BoundingBox box = Measure(ramp.GetPtr());
+    EXPECT_NEAR(box.xmax - box.xmin, 2, 1e-4);
+    EXPECT_NEAR(box.ymax - box.ymin, 2, 1e-4);
+    EXPECT_NEAR(box.zmin, -2, 1e-4);
+    EXPECT_NEAR(box.zmax, 2, 1e-4);
+    HeightServer heights = Heights(ramp.GetPtr());
+    for (float z : {1.5f, 0.0f, -1.5f})
+    {
+        const HeightPoly* p = heights.GetHeightPoly(0.3f, 3, z);
+        ASSERT_NE(p, nullptr) << z;
+        EXPECT_NEAR(p->GetY(0.3f, z), 1 - z / 2, 1e-4) << z;
+        EXPECT_GE(p->GetNormal().y, 0.7f);
+    }
+    CubeMap grid;
+    grid.Set(heights);
+    const CubeMap::Coord foot(0, -1, 2), top(0, 1, -2); // the markers' cells
+    EXPECT_TRUE(grid.IsTraversable(foot, top));
+    EXPECT_TRUE(grid.IsTraversable(top, foot));
+}
+
 // A stupid reaches the home at the shed's centre through the open front;
 // the back and the sides are walls.  The block's top is the shed's floor.
 TEST_F(MakeWorld, TheShedIsEnteredFromTheFrontOnly)
@@ -219,6 +248,7 @@ TEST_F(MakeWorld, FacesShowTheirOutside)
         const char* leaf;
         VertexBase middle;
     } cases[] = {{"world/crate.leaf", VertexBase(0, 1, 0)},     {"world/ramp.leaf", VertexBase(0, 0.6f, -0.3f)},
+                 {"world/ramp2_2_4.leaf", VertexBase(0, 0.5f, -1)},
                  {"world/shedblock.leaf", VertexBase(0, 5, 0)}, {"world/oaktrunk.leaf", VertexBase(0, 1.7f, 0)},
                  {"world/birchtrunk.leaf", VertexBase(0, 1.7f, 0)}, {"world/core.leaf", VertexBase(0, 1.7f, 0)},
                  {"world/melon.leaf", VertexBase(0, 0, 0)},
@@ -289,6 +319,7 @@ TEST_F(MakeWorld, MarkersStandWhereWalkersTurn)
     } cases[] = {
         {"crate.comp", {VertexBase(0, 3, 0)}},
         {"ramp.comp", {VertexBase(0, 2, 0)}},
+        {"ramp2_2_4.comp", {VertexBase(0, 1, 2), VertexBase(0, 3, -2)}},
         {"trunk1.comp", {VertexBase(-1.5f, 1, 0), VertexBase(0, 1, -1.5f), VertexBase(0, 1, 1.5f), VertexBase(1.5f, 1, 0)}},
         {"trunk2.comp", {VertexBase(-1.5f, 1, 0), VertexBase(0, 1, -1.5f), VertexBase(0, 1, 1.5f), VertexBase(1.5f, 1, 0)}},
     };
