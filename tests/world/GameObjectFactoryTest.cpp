@@ -189,6 +189,7 @@ TEST_F(GameObjectFactoryTest, HandMadeLevelsAreReadWithEveryObjectInItsRoom)
     Ai* pRival = dynamic_cast<Ai*>(Object(107));
     ASSERT_TRUE(pRival);
     EXPECT_TRUE(*pRival->GetOrientation() == MakeOrientation(-4, 0, -8, 0, 90, 0));
+    EXPECT_EQ(pRival->GetCurrentGoal().GetPtr(), Object(103)) << "the rival makes for the home target";
     EXPECT_EQ(Object(201)->GetPosition(), VertexBase(6, 0, 6));
 }
 
