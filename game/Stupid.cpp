@@ -10,6 +10,7 @@
 #include "scene/Earthquake.h"
 #include "scene/Frustum.h"
 #include "states/EngineRunning.h"
+#include "states/EngineStateDemo.h"
 #include "world/Level.h"
 #include "world/Message.h"
 
@@ -30,6 +31,15 @@ const float WAKE_QUAKE = 0.5f;
 float ConfigFloat(const char* key)
 {
     return Engine::Instance()->GetConfigFloat(key);
+}
+
+// The demo's stupids walk for show: one at home there scores nothing and
+// completes no level, which would count the level reached one up and save
+// it without play.
+bool InDemo()
+{
+    Engine* pEngine = Engine::Instance();
+    return pEngine->GetCurrentState() == pEngine->GetEngineState(EngineStateDemo::Name);
 }
 } // namespace
 
@@ -147,6 +157,10 @@ void Stupid::HandleObjectCollision(GameObject* pOther)
     SetState(OUT_OF_PLAY);
     SetForwardVel(0);
     SetForwardAccel(0);
+    if (InDemo())
+    {
+        return;
+    }
     if (EngineRunning* pRunning = ER())
     {
         pRunning->IncreaseScore(HomePoints());

@@ -8,7 +8,8 @@
 // of play for the rest of the level, "home_score" points plus
 // "home_score_mult" for every unit of height it reached, and "time_boost"
 // seconds on the level timer.  When no stupid of its room is left walking,
-// the level is completed.
+// the level is completed.  In the demo, which plays for show, getting home
+// neither scores nor completes anything.
 //
 // Record ("stupid1.txt"): the NPC record, then the initial direction, the
 // turn direction and the appearance delay.  The burst's particle is the

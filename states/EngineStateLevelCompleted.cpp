@@ -1,22 +1,144 @@
 #include "states/EngineStateLevelCompleted.h"
 
+#include "ai/Ai.h"
 #include "engine/Engine.h"
-#include "foundation/ReportError.h"
+#include "engine/GameState.h"
+#include "engine/SimpleTargetCamera.h"
+#include "states/EngineRunning.h"
+#include "states/EngineStateShowLevel.h"
+#include "world/LevelServeOnFly.h"
+#include "world/Player.h"
+#include "world/SingleMoveMemorizer.h"
+
+#include <GL/gl.h>
 
 namespace Trevalder
 {
 
 std::string EngineStateLevelCompleted::Name = "level_comp";
+const float EngineStateLevelCompleted::REPLAY_TIME = 5.0f;
 
 namespace
 {
-bool registered = Engine::Instance()->RegisterEngineState(EngineStateLevelCompleted::Name, new EngineStateLevelCompleted);
+bool registered =
+    Engine::Instance()->RegisterEngineState(EngineStateLevelCompleted::Name, new EngineStateLevelCompleted);
+
+// Longer than any step: the first step comes on the first frame.
+const float FIRST_STEP_TIME = 1000.0f;
+
+Level* CompletedLevel()
+{
+    return Singleton<LevelServeOnFly>::Instance()->GetLevel(EngineRunning::GetSavedLevel());
+}
+} // namespace
+
+EngineStateLevelCompleted::EngineStateLevelCompleted() : m_stepTime(FIRST_STEP_TIME), m_replayIndex(-1), m_done(false)
+{
+    m_pCamera = new SimpleTargetCamera;
 }
 
-bool EngineStateLevelCompleted::Load()
+EngineStateLevelCompleted::~EngineStateLevelCompleted()
 {
-    ReportError("The level-completed state is not built yet.");
-    return false;
+}
+
+void EngineStateLevelCompleted::SetActive(bool active)
+{
+    m_stepTime = FIRST_STEP_TIME;
+    m_done = false;
+    Engine* pEngine = GetEngine();
+    if (!active)
+    {
+        pEngine->SetLetterbox(false);
+        return;
+    }
+    m_pLevel = CompletedLevel();
+    pEngine->SetLetterbox(true);
+    m_pCamera->GetConfigValues();
+    Orientation above;
+    above.y = 20;
+    m_pCamera->SetOrientation(above);
+    ResetTakeables();
+    m_replayIndex = 0;
+    DisableAis();
+    GetPlayer()->SetState(OUT_OF_PLAY);
+}
+
+void EngineStateLevelCompleted::DisableAis()
+{
+    for (const Engine::GameObjectMap::value_type& entry : GetEngine()->GetGameObjects())
+    {
+        if (Ai* pAi = dynamic_cast<Ai*>(entry.second.GetPtr()))
+        {
+            pAi->SetState(OUT_OF_PLAY);
+        }
+    }
+}
+
+void EngineStateLevelCompleted::Update()
+{
+    m_pLevel = CompletedLevel();
+    EngineRunningBase::Update();
+}
+
+void EngineStateLevelCompleted::Draw()
+{
+    if (m_done)
+    {
+        return;
+    }
+    int moves = Singleton<SingleMoveMemorizer>::Instance()->Size();
+    // With no drop to replay the replay is over on the first frame.
+    float stepInterval = moves > 0 ? REPLAY_TIME / moves : 0;
+    m_stepTime += GetEngine()->GetDeltaTime();
+    if (m_stepTime > stepInterval)
+    {
+        m_stepTime = 0;
+        m_done = !ReplayStep();
+    }
+    if (m_done)
+    {
+        Finish();
+        return;
+    }
+    EngineRunningBase::Draw();
+}
+
+bool EngineStateLevelCompleted::ReplayStep()
+{
+    SingleMoveMemorizer* pMoves = Singleton<SingleMoveMemorizer>::Instance();
+    if (m_replayIndex >= pMoves->Size())
+    {
+        return false;
+    }
+    MemMove move = pMoves->GetMove(m_replayIndex++);
+    SharedPtr<GameObject> pPiece = GetEngine()->GetGameObject(move.GetId());
+    if (pPiece)
+    {
+        pPiece->SetOrientation(move.GetAfter());
+        static_cast<SimpleTargetCamera*>(m_pCamera.GetPtr())->SetTarget(pPiece.GetPtr());
+    }
+    return true;
+}
+
+void EngineStateLevelCompleted::Finish()
+{
+    Engine* pEngine = GetEngine();
+    int next = EngineRunning::GetSavedLevel() + 1;
+    GameState* pGameState = pEngine->GetGameState();
+    pGameState->Set("real_level", static_cast<float>(next));
+    Singleton<LevelServeOnFly>::Instance()->GetLevel(next);
+    pGameState->Save();
+    pEngine->ChangeState(EngineStateShowLevel::Name, Engine::FADE);
+}
+
+void EngineStateLevelCompleted::DoCameraWork()
+{
+    m_pCamera->Update();
+    glPushMatrix();
+    m_pCamera->DrawRotation();
+    DrawSkybox();
+    glPopMatrix();
+    m_pCamera->Draw();
 }
 
 } // namespace Trevalder

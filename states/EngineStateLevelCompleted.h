@@ -1,24 +1,61 @@
-// The state registered as "level_comp": the replay of the crate drops of a completed level.
+// The state registered as "level_comp": the replay of a completed level,
+// which the engine switches to once the last stupid is home.
 //
-// Stand-in until it is built: it draws nothing, ignores the pad, and its
-// data load says it is not built yet and fails.
+// Coming, it puts every crate back where the level started, takes the
+// player and every rival out of play and sets a camera at (0, 20, 0) that
+// looks down at a target.  Then it replays the crate drops the level
+// recorded (SingleMoveMemorizer), one by one, 5/n seconds apart for n drops
+// with the first on the first frame, each crate put where it was dropped
+// and looked at; a recorded id that names no game object moves nothing.
+// Five seconds after the first step (on the first frame, with no drop) the
+// replay is over: the screen stays clear, the saved "real_level" goes one
+// up, the next level is built while the fade to "showlevel" runs, and the
+// game state is saved.  The world steps on meanwhile; the start button, as
+// in the demo, starts a new game.
 #ifndef TREVALDER_ENGINE_STATE_LEVEL_COMPLETED_H
 #define TREVALDER_ENGINE_STATE_LEVEL_COMPLETED_H
 
-#include "engine/EngineState.h"
+#include "states/EngineStateDemo.h"
 
 #include <string>
 
 namespace Trevalder
 {
 
-class EngineStateLevelCompleted : public EngineState
+class EngineStateLevelCompleted : public EngineStateDemo
 {
 public:
     static std::string Name;
+    // The replay's length, whatever the number of drops.
+    static const float REPLAY_TIME;
 
-    bool Load() override;
-    void Draw() override {}
+    EngineStateLevelCompleted();
+    ~EngineStateLevelCompleted() override;
+
+    void SetActive(bool active) override;
+    void Draw() override;
+    // The world step on the completed level.
+    void Update() override;
+    void GameOver() override {}
+    // The target camera from where it stands, then the sky.
+    void DoCameraWork() override;
+    void DrawPlayer() override {}
+
+    // Every rival out of play.
+    void DisableAis();
+
+    int GetReplayIndex() const { return m_replayIndex; }
+    bool IsDone() const { return m_done; }
+
+private:
+    // The next recorded drop replayed; false when none is left.
+    bool ReplayStep();
+    // The level counted as done: the next one saved and built.
+    void Finish();
+
+    float m_stepTime;
+    int m_replayIndex;
+    bool m_done;
 };
 
 } // namespace Trevalder

@@ -72,6 +72,7 @@ const Exception EXCEPTIONS[] = {
     {"game/Bonus.cpp", "states/EngineRunning.h", "a collected bonus adds time to the running state's level timer"},
     {"game/Stupid.cpp", "states/EngineRunning.h", "a stupid at home adds points and time to the running state's score and level timer"},
     {"game/Portal.cpp", "states/EngineRunning.h", "a portal takes the player and the running state's camera into the destination's room"},
+    {"game/Stupid.cpp", "states/EngineStateDemo.h", "a stupid at home in the demo counts for nothing: the demo plays for show"},
 };
 
 struct Include

@@ -1,11 +1,8 @@
 // Runs the built game with our data as a newcomer would: the executable, the
 // archive and the default key map in a folder of their own.  The game opens
 // the archive and its window, loads the font, finds no joystick, shows its
-// banner and loads our data, the character list, the player file and the
-// level generator's workers file among it, until the first game state that
-// is not built yet: the data load stops there with its line; the game then
-// waits for the player to quit, and the test quits as a player would, with
-// Ctrl+Q.
+// banner, loads the whole of our data without a word and shows its title in
+// letterbox; the test then quits as a player would, with Ctrl+Q.
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +20,7 @@
 
 // Last: its macros (None, Bool, Status) would clash with the headers above.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 using namespace Trevalder;
 
@@ -40,6 +38,8 @@ struct GameRun
     int windowWidth = 0;
     int windowHeight = 0;
     Window window = 0;
+    // The window showed the letterboxed title.
+    bool titleShown = false;
     // The game ended within a few seconds of Ctrl+Q, with this status.
     bool endedWhenAsked = false;
     int exitStatus = -1;
@@ -129,10 +129,64 @@ bool Ended(pid_t pid, int seconds, int* pStatus)
     return false;
 }
 
-// Starts ./vorn in the folder and collects its standard output until the
-// last line of a failed data load, the end of the output or the time limit;
-// looks at its window, then quits the game with Ctrl+Q.
-GameRun RunUntilTheDataLoadStops(const std::string& folder)
+// An X error (a window gone, or not shown yet) makes the answer no, instead
+// of ending the test program as Xlib's own handler would.
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// Whether the window shows a letterboxed screen: the rows at its top and
+// bottom black, its middle not.  The file check's screen is purple and has
+// no bars; the title has them.  The pixels are read from the screen, where
+// the window may reach past its edge.
+bool ShowsLetterbox(Window window)
+{
+    Display* pDisplay = XOpenDisplay(0);
+    if (!pDisplay || !window)
+    {
+        if (pDisplay)
+        {
+            XCloseDisplay(pDisplay);
+        }
+        return false;
+    }
+    int (*pPrevious)(Display*, XErrorEvent*) = XSetErrorHandler(IgnoreXError);
+    Window root = DefaultRootWindow(pDisplay);
+    XWindowAttributes attributes;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    bool shown = false;
+    if (XGetWindowAttributes(pDisplay, window, &attributes) && attributes.map_state == IsViewable &&
+        attributes.height > 10 && XTranslateCoordinates(pDisplay, window, root, 0, 0, &x, &y, &child))
+    {
+        auto pixel = [&](int row, unsigned long* pValue) {
+            XImage* pImage = XGetImage(pDisplay, root, x + attributes.width / 2, y + row, 1, 1, AllPlanes, ZPixmap);
+            if (!pImage)
+            {
+                return false;
+            }
+            *pValue = XGetPixel(pImage, 0, 0) & 0xffffff;
+            XDestroyImage(pImage);
+            return true;
+        };
+        unsigned long top = 0;
+        unsigned long bottom = 0;
+        unsigned long middle = 0;
+        shown = pixel(2, &top) && pixel(attributes.height - 3, &bottom) && pixel(attributes.height / 2, &middle) &&
+                top == 0 && bottom == 0 && middle != 0;
+    }
+    XSync(pDisplay, False);
+    XSetErrorHandler(pPrevious);
+    XCloseDisplay(pDisplay);
+    return shown;
+}
+
+// Starts ./vorn in the folder and collects its standard output until its
+// window shows the letterboxed title, the last line of a failed data load,
+// the end of the output or the time limit; then quits the game with Ctrl+Q.
+GameRun RunUntilTheTitle(const std::string& folder)
 {
     GameRun run;
     int fds[2];
@@ -163,23 +217,29 @@ GameRun RunUntilTheDataLoadStops(const std::string& folder)
     while (!done && std::chrono::steady_clock::now() < deadline)
     {
         pollfd p = {fds[0], POLLIN, 0};
-        if (poll(&p, 1, 500) <= 0)
+        if (poll(&p, 1, 250) > 0)
         {
+            char buffer[512];
+            ssize_t n = read(fds[0], buffer, sizeof(buffer));
+            if (n <= 0)
+            {
+                break;
+            }
+            partial.append(buffer, static_cast<size_t>(n));
+            std::string::size_type end;
+            while ((end = partial.find('\n')) != std::string::npos)
+            {
+                lines.push_back(partial.substr(0, end));
+                partial.erase(0, end + 1);
+                done = done || lines.back() == LAST_LINE;
+            }
             continue;
         }
-        char buffer[512];
-        ssize_t n = read(fds[0], buffer, sizeof(buffer));
-        if (n <= 0)
+        if (std::find(lines.begin(), lines.end(), "Loading...") != lines.end())
         {
-            break;
-        }
-        partial.append(buffer, static_cast<size_t>(n));
-        std::string::size_type end;
-        while ((end = partial.find('\n')) != std::string::npos)
-        {
-            lines.push_back(partial.substr(0, end));
-            partial.erase(0, end + 1);
-            done = done || lines.back() == LAST_LINE;
+            FindGameWindow(&run);
+            run.titleShown = ShowsLetterbox(run.window);
+            done = run.titleShown;
         }
     }
     close(fds[0]);
@@ -204,7 +264,7 @@ size_t IndexOf(const std::vector<std::string>& lines, const std::string& line)
 
 } // namespace
 
-TEST(VornDataLoad, OurDataLoadsPastTheLevels)
+TEST(VornDataLoad, OurDataLoadsAndTheGameShowsItsTitle)
 {
     if (!std::getenv("DISPLAY"))
     {
@@ -215,7 +275,7 @@ TEST(VornDataLoad, OurDataLoadsPastTheLevels)
     {
         std::filesystem::copy_file(std::string(VORN_BUILD_DIR) + "/" + file, dir.Path() + file);
     }
-    GameRun run = RunUntilTheDataLoadStops(dir.Path());
+    GameRun run = RunUntilTheTitle(dir.Path());
     const std::vector<std::string>& lines = run.lines;
     std::string all;
     for (const std::string& line : lines)
@@ -226,8 +286,7 @@ TEST(VornDataLoad, OurDataLoadsPastTheLevels)
 
     std::string root = dir.Path().substr(0, dir.Path().size() - 1);
     const std::vector<std::string> inOrder = {"Root is " + root, "Glue file is enabled.", "Opened glue file ok.",
-                                              "VORN version 1.1", "Loading...",
-                                              "Sorry, cannot continue due to file errors.", LAST_LINE};
+                                              "VORN version 1.1", "Loading..."};
     size_t previous = 0;
     for (const std::string& line : inOrder)
     {
@@ -237,16 +296,11 @@ TEST(VornDataLoad, OurDataLoadsPastTheLevels)
         previous = at;
     }
     EXPECT_EQ(IndexOf(lines, "Couldn't load font."), lines.size());
-    // Between the banner and the end only the report of the state not built
-    // yet: everything read before it, the characters, the player and the
-    // workers file too, loaded.
-    size_t banner = IndexOf(lines, "Loading...");
-    size_t stop = IndexOf(lines, "Sorry, cannot continue due to file errors.");
-    EXPECT_EQ(stop - banner, 2u);
-    for (const std::string& line : lines)
-    {
-        EXPECT_NE(line.compare(0, 18, "levels2.txt, Line "), 0) << line;
-    }
+    // The whole data load passed, every state's own load too, and the
+    // title came; nothing was reported on the way.
+    EXPECT_EQ(IndexOf(lines, LAST_LINE), lines.size());
+    EXPECT_EQ(IndexOf(lines, "Loading..."), lines.size() - 1);
+    EXPECT_TRUE(run.titleShown);
 
     // A machine without a joystick says so, and the game goes on to its
     // banner.
