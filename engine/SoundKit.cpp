@@ -28,9 +28,21 @@ namespace
 {
 
 bool s_isOpen = false;
-std::vector<int> s_volumes;
-std::vector<SoundKit::Stream*> s_streams;
-std::vector<SoundKit::Song*> s_songs;
+
+// What the kit holds.  Never destroyed: the engine, itself a static, closes
+// the kit while the program exits, when statics of this file may be gone.
+struct Held
+{
+    std::vector<int> volumes;
+    std::vector<SoundKit::Stream*> streams;
+    std::vector<SoundKit::Song*> songs;
+};
+
+Held& Kit()
+{
+    static Held* s_pHeld = new Held;
+    return *s_pHeld;
+}
 // The song last started; the mixer plays one song at a time.
 SoundKit::Song* s_pPlayingSong = 0;
 
@@ -127,7 +139,7 @@ bool SoundKit::Init(int mixRate, int channels)
         return false;
     }
     int made = Mix_AllocateChannels(channels);
-    s_volumes.assign(static_cast<size_t>(std::max(made, 0)), MAX_VOLUME);
+    Kit().volumes.assign(static_cast<size_t>(std::max(made, 0)), MAX_VOLUME);
     s_isOpen = true;
     return true;
 }
@@ -145,19 +157,19 @@ void SoundKit::Close()
     }
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
-    for (Song* pSong : s_songs)
+    for (Song* pSong : Kit().songs)
     {
         Mix_FreeMusic(pSong->pMusic);
         delete pSong;
     }
-    s_songs.clear();
+    Kit().songs.clear();
     s_pPlayingSong = 0;
-    for (Stream* pStream : s_streams)
+    for (Stream* pStream : Kit().streams)
     {
         FreeStream(pStream);
     }
-    s_streams.clear();
-    s_volumes.clear();
+    Kit().streams.clear();
+    Kit().volumes.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -203,7 +215,7 @@ SoundKit::Stream* SoundKit::OpenStream(const std::string& path)
     Stream* pStream = new Stream;
     pStream->pChunk = pChunk;
     pStream->channel = -1;
-    s_streams.push_back(pStream);
+    Kit().streams.push_back(pStream);
     return pStream;
 }
 
@@ -220,14 +232,14 @@ int SoundKit::PlayStream(int channel, Stream* pStream, int volume)
     int used = SetVolume(channel, volume) ? Mix_PlayChannel(channel, pStream->pChunk, 0) : -1;
     if (used < 0)
     {
-        s_streams.erase(std::remove(s_streams.begin(), s_streams.end(), pStream), s_streams.end());
+        Kit().streams.erase(std::remove(Kit().streams.begin(), Kit().streams.end(), pStream), Kit().streams.end());
         FreeStream(pStream);
         return -1;
     }
     // A stream that held this channel before has ended (the mixer gave the
     // channel away): release it now, so each channel has one stream at most.
     std::vector<Stream*> kept;
-    for (Stream* pOther : s_streams)
+    for (Stream* pOther : Kit().streams)
     {
         if (pOther != pStream && pOther->channel == used)
         {
@@ -238,19 +250,19 @@ int SoundKit::PlayStream(int channel, Stream* pStream, int volume)
             kept.push_back(pOther);
         }
     }
-    s_streams.swap(kept);
+    Kit().streams.swap(kept);
     pStream->channel = used;
     return used;
 }
 
 bool SoundKit::SetVolume(int channel, int volume)
 {
-    if (channel < 0 || channel >= static_cast<int>(s_volumes.size()))
+    if (channel < 0 || channel >= static_cast<int>(Kit().volumes.size()))
     {
         return false;
     }
     volume = std::max(0, std::min(volume, MAX_VOLUME));
-    s_volumes[static_cast<size_t>(channel)] = volume;
+    Kit().volumes[static_cast<size_t>(channel)] = volume;
     // 0..255 onto the mixer's 0..128, rounded.
     Mix_Volume(channel, (volume * MIX_MAX_VOLUME + MAX_VOLUME / 2) / MAX_VOLUME);
     return true;
@@ -258,17 +270,17 @@ bool SoundKit::SetVolume(int channel, int volume)
 
 int SoundKit::GetVolume(int channel)
 {
-    if (channel < 0 || channel >= static_cast<int>(s_volumes.size()))
+    if (channel < 0 || channel >= static_cast<int>(Kit().volumes.size()))
     {
         return -1;
     }
-    return s_volumes[static_cast<size_t>(channel)];
+    return Kit().volumes[static_cast<size_t>(channel)];
 }
 
 void SoundKit::ReleaseFinishedStreams()
 {
     std::vector<Stream*> live;
-    for (Stream* pStream : s_streams)
+    for (Stream* pStream : Kit().streams)
     {
         bool playing = pStream->channel >= 0 && Mix_Playing(pStream->channel) &&
                        Mix_GetChunk(pStream->channel) == pStream->pChunk;
@@ -282,12 +294,12 @@ void SoundKit::ReleaseFinishedStreams()
             FreeStream(pStream);
         }
     }
-    s_streams.swap(live);
+    Kit().streams.swap(live);
 }
 
 int SoundKit::GetStreamCount()
 {
-    return static_cast<int>(s_streams.size());
+    return static_cast<int>(Kit().streams.size());
 }
 
 SoundKit::Song* SoundKit::LoadSong(const std::string& path)
@@ -309,7 +321,7 @@ SoundKit::Song* SoundKit::LoadSong(const std::string& path)
         delete pSong;
         return 0;
     }
-    s_songs.push_back(pSong);
+    Kit().songs.push_back(pSong);
     return pSong;
 }
 
@@ -330,12 +342,12 @@ bool SoundKit::IsSongPlaying(const Song* pSong)
 
 void SoundKit::FreeSong(Song* pSong)
 {
-    std::vector<Song*>::iterator it = std::find(s_songs.begin(), s_songs.end(), pSong);
-    if (it == s_songs.end())
+    std::vector<Song*>::iterator it = std::find(Kit().songs.begin(), Kit().songs.end(), pSong);
+    if (it == Kit().songs.end())
     {
         return;
     }
-    s_songs.erase(it);
+    Kit().songs.erase(it);
     if (pSong == s_pPlayingSong)
     {
         s_pPlayingSong = 0;
@@ -347,7 +359,7 @@ void SoundKit::FreeSong(Song* pSong)
 
 int SoundKit::GetSongCount()
 {
-    return static_cast<int>(s_songs.size());
+    return static_cast<int>(Kit().songs.size());
 }
 
 } // namespace Trevalder
