@@ -1,4 +1,4 @@
-// Benchmarks on the built data set: the polygon strategies and the archive
+// Benchmarks on the built data set: the drawing strategies and the archive
 // made ready once for every benchmark, and the room of a generated level as
 // the level builder makes it (the meadow, with the boundary walls round the
 // play area of 20).
@@ -8,8 +8,8 @@
 #include "foundation/File.h"
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFileMem.h"
-#include "scene/PolyDrawer.h"
-#include "scene/PolyLoader.h"
+#include "scene/DrawingStrategies.h"
+#include "scene/LeafData.h"
 #include "scene/Polygon.h"
 #include "scene/SolidComposite.h"
 #include "support/GlContext.h"
@@ -19,20 +19,15 @@
 namespace Trevalder
 {
 
-// The strategies and the archive, unless another benchmark has set them up
-// already; false without a display (scenery binds its textures as it loads)
-// or without "data.glue".
+// The game's drawing strategies (each mesh gets its display list as it
+// loads, so that any benchmark may draw what another loaded), unless
+// another benchmark has installed its own, and the archive; false without a
+// display (scenery binds its textures as it loads) or without "data.glue".
 inline bool OpenBuiltData()
 {
-    static PolyLoader s_loader;
-    static PolyDrawOpenGL s_drawer;
-    if (!Polygon::s_polyLoader)
+    if (!LeafData::s_pLeafRenderer || !Polygon::s_polyLoader || !Polygon::s_polyDrawer)
     {
-        Polygon::s_polyLoader = &s_loader;
-    }
-    if (!Polygon::s_polyDrawer)
-    {
-        Polygon::s_polyDrawer = &s_drawer;
+        PrepareDrawing(LeafRendering::IMMEDIATE);
     }
     File::SetRoot(VORN_BUILD_DIR, "/");
     return GlContext::Ensure() &&

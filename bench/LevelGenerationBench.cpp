@@ -11,8 +11,6 @@
 #include "engine/ConfigHack.h"
 #include "engine/Engine.h"
 #include "game/LevelFactorySimple.h"
-#include "scene/DrawingStrategies.h"
-#include "scene/LeafData.h"
 #include "world/CharacterManager.h"
 #include "world/Level.h"
 
@@ -34,10 +32,6 @@ SharedPtr<LevelFactorySimple> ShippedFactory()
     static SharedPtr<LevelFactorySimple> s_pFactory;
     if (!s_pFactory && OpenBuiltData())
     {
-        if (!LeafData::s_pLeafRenderer)
-        {
-            PrepareDrawing(LeafRendering::IMMEDIATE);
-        }
         ConfigHack();
         Engine* pEngine = Engine::Instance();
         File file;

@@ -1,26 +1,16 @@
 // A fixture base for tests that play a generated level of our data as the
-// game does: the built data set and a GL window (BuiltWorldTest), the
-// engine's whole data load over it (the states still without data of their
-// own, the demo and the level-completed screen, stand in as recording
-// states), saved files ("gs.cfg", and "keymap.cfg" copied from the build)
-// in a fresh folder, a new game started as the title starts it and the
-// saved level entered as the show-level screen's start button enters it.
-// Frame runs one frame as the shell runs it, 1/30 s on.
+// game does: the built data set and a GL window (BuiltWorldTest), then the
+// game brought to play (StartPlaying) with its saved files in a fresh
+// folder.  Frame runs one frame as the shell runs it, 1/30 s on.
 #ifndef TREVALDER_TEST_PLAYED_LEVEL_H
 #define TREVALDER_TEST_PLAYED_LEVEL_H
 
-#include "foundation/File.h"
-#include "states/EngineRunning.h"
-#include "states/EngineStateDemo.h"
-#include "states/EngineStateLevelCompleted.h"
 #include "support/BuiltWorld.h"
-#include "support/RecordingState.h"
+#include "support/PlayableGame.h"
 #include "support/ReportCapture.h"
 #include "support/TempDir.h"
 #include "world/Player.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,26 +29,10 @@ protected:
         {
             return;
         }
-        std::ifstream keymap(std::string(VORN_BUILD_DIR) + "/keymap.cfg");
-        std::ostringstream keys;
-        keys << keymap.rdbuf();
-        m_saves.Write("keymap.cfg", keys.str());
-        // The archive stays open; plain files are read and written here.
-        File::SetRoot(m_saves.Path(), "/");
-        for (const std::string& name : {EngineStateDemo::Name, EngineStateLevelCompleted::Name})
-        {
-            RecordingState::Register(name, &m_log);
-        }
         ReportCapture reports;
-        ASSERT_TRUE(m_pEngine->LoadFont());
-        ASSERT_TRUE(m_pEngine->Load()) << (reports.Lines().empty() ? "" : reports.Lines().back());
-        m_pEngine->SetViewport(GlContext::WIDTH, GlContext::HEIGHT);
-        m_pEngine->InitGl();
+        ASSERT_TRUE(StartPlaying(m_saves.Path(), &m_log)) << (reports.Lines().empty() ? "" : reports.Lines().back());
         m_pPlayer = m_pEngine->GetPlayer();
         m_pRunning = ER();
-        m_pEngine->StartGame("");
-        m_pEngine->ChangeState(EngineRunning::Name, Engine::IMMEDIATE);
-        m_pRunning->OnNewLevel();
     }
 
     void Frame()

@@ -1,0 +1,299 @@
+// A frame of level 1 of our data as the running state plays it, in a 640 x
+// 480 window, frames of 1/30 s three seconds after the level opened (a
+// stupid walks), beside a baseline that replays only what that frame drew:
+// the leaf draws as the sorted renderer records them (each mesh with its
+// matrix, its texture inside its display list, grouped by texture) and the
+// characters' meshes where they stand.
+//
+// - RunningLevelFrame and ReplayedLevelDraws: the main thread's CPU time of
+//   a frame (update and draw submission) and of the replay.  Their
+//   difference is the state's own work, since the GL driver's main-thread
+//   share falls on both; it should stay within 0.3 ms.
+// - The same two with glFinish (real time, frames per second): the game's
+//   frame should reach 0.8 of the replay's frames per second.
+//
+// The benchmarks play on from where the last one stopped, on a level 1
+// generated afresh whenever it has left play.  Run vorn_bench
+// --benchmark_filter='LevelFrame|LevelDraws' on a quiet machine for real
+// numbers.  Generating the level drops every game object the engine holds,
+// so a benchmark that keeps objects in the engine from one run to another
+// must come before these or set its objects up afresh.
+#include "bench/GeneratedRoom.h"
+#include "engine/Camera.h"
+#include "engine/ConfigHack.h"
+#include "engine/Engine.h"
+#include "foundation/Matrix.h"
+#include "scene/Frustum.h"
+#include "scene/LeafData.h"
+#include "scene/LeafRenderer.h"
+#include "scene/LeafServer.h"
+#include "support/FrameStep.h"
+#include "support/PlayableGame.h"
+#include "world/CharacterGameObject.h"
+#include "world/Level.h"
+#include "world/LevelServeOnFly.h"
+#include "world/Player.h"
+
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace Trevalder;
+
+namespace
+{
+
+const float FRAME_STEP = 1.0f / 30;
+// Frames from the level's opening to the measured ones: a stupid is out.
+const int OPENING_FRAMES = 90;
+
+// The game's own renderer, with each leaf draw of a frame written down.
+class RecordingRenderer : public LeafRenderer
+{
+public:
+    struct LeafDraw
+    {
+        LeafData* pMesh;
+        Matrix modelView;
+    };
+
+    explicit RecordingRenderer(LeafRenderer* pGame) : m_pGame(pGame), m_recording(false) {}
+
+    void Init(LeafData* pMesh) override { m_pGame->Init(pMesh); }
+    void Draw(LeafData* pMesh) override
+    {
+        if (m_recording)
+        {
+            m_draws.push_back({pMesh, Matrix()});
+            m_draws.back().modelView.ModelView();
+        }
+        m_pGame->Draw(pMesh);
+    }
+    void Clear(LeafData* pMesh) override { m_pGame->Clear(pMesh); }
+    void DrawList() override { m_pGame->DrawList(); }
+
+    void Record(bool on)
+    {
+        m_recording = on;
+        if (on)
+        {
+            m_draws.clear();
+        }
+    }
+    const std::vector<LeafDraw>& GetDraws() const { return m_draws; }
+
+private:
+    LeafRenderer* m_pGame;
+    bool m_recording;
+    std::vector<LeafDraw> m_draws;
+};
+
+RecordingRenderer* g_pRecorder = 0;
+std::vector<std::string> g_log;
+// The data root of the saved files.
+std::string g_folder;
+
+// The game loaded once, with the renderer in place (the game's, each mesh
+// drawn as it comes) behind the recorder; false without a display, the archive or a
+// successful data load.
+bool LoadGame()
+{
+    static int s_loaded = -1;
+    if (s_loaded < 0)
+    {
+        s_loaded = 0;
+        if (!OpenBuiltData())
+        {
+            return false;
+        }
+        ConfigHack();
+        g_pRecorder = new RecordingRenderer(LeafData::s_pLeafRenderer);
+        LeafData::s_pLeafRenderer = g_pRecorder;
+        g_folder = (std::filesystem::temp_directory_path() / "vorn_level_frame_bench/").string();
+        std::filesystem::create_directories(g_folder);
+        s_loaded = StartPlaying(g_folder, &g_log) ? 1 : 0;
+    }
+    return s_loaded == 1;
+}
+
+void Frame()
+{
+    StepFrame(FRAME_STEP);
+    Engine::Instance()->Draw();
+    Engine::Instance()->Update();
+}
+
+// Level 1 three seconds after it opened, opened afresh unless the level
+// of the last benchmark is still in play; false (with the reason given to
+// the benchmark) when it cannot be played.
+bool OpenLevel(benchmark::State& state)
+{
+    if (!LoadGame())
+    {
+        state.SkipWithError("no display, no built archive or a failed data load");
+        return false;
+    }
+    LeafData* pMeadow = LeafServer::Instance()->Get("world/meadow.leaf");
+    if (!pMeadow || pMeadow->GetDisplayList() == -1)
+    {
+        state.SkipWithError("the scenery was loaded without display lists");
+        return false;
+    }
+    // Another benchmark may have pointed the data root elsewhere.
+    File::SetRoot(g_folder, "/");
+    Engine* pEngine = Engine::Instance();
+    static bool s_opened = false;
+    if (!s_opened || pEngine->GetCurrentState().GetPtr() != ER())
+    {
+        s_opened = true;
+        Singleton<LevelServeOnFly>::Instance()->Clear();
+        pEngine->StartGame("");
+        pEngine->ChangeState(EngineRunning::Name, Engine::IMMEDIATE);
+        ER()->OnNewLevel();
+        ResetFrameClock();
+        for (int i = 0; i < OPENING_FRAMES; ++i)
+        {
+            Frame();
+        }
+    }
+    // Nothing drawn before is left for the measured frames to wait for.
+    glFinish();
+    return true;
+}
+
+// The level stays in play however long the benchmark runs: the timer is
+// topped up before it empties.
+void KeepTime()
+{
+    PowerGuage* pTimer = ER()->GetLevelTimer();
+    if (pTimer->GetRemainingTime() < 20)
+    {
+        pTimer->SetPowerTime(pTimer->GetPowerTime());
+    }
+}
+
+bool StillRunning(benchmark::State& state)
+{
+    if (Engine::Instance()->GetCurrentState().GetPtr() != ER())
+    {
+        state.SkipWithError("the level ended while measured");
+        return false;
+    }
+    return true;
+}
+
+void BM_RunningLevelFrame(benchmark::State& state)
+{
+    if (!OpenLevel(state))
+    {
+        return;
+    }
+    const bool finish = state.range(0) != 0;
+    for (auto _ : state)
+    {
+        KeepTime();
+        Frame();
+        if (finish)
+        {
+            glFinish();
+        }
+    }
+    StillRunning(state);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RunningLevelFrame)->Arg(0);
+BENCHMARK(BM_RunningLevelFrame)->Arg(1)->UseRealTime();
+
+// What the running state's frame drew, recorded from one frame.
+struct RecordedFrame
+{
+    std::vector<RecordingRenderer::LeafDraw> leaves;
+    std::vector<CharacterGameObject*> characters;
+};
+
+RecordedFrame RecordFrame()
+{
+    RecordedFrame frame;
+    g_pRecorder->Record(true);
+    Frame();
+    g_pRecorder->Record(false);
+    frame.leaves = g_pRecorder->GetDraws();
+    Engine* pEngine = Engine::Instance();
+    frame.characters.push_back(pEngine->GetPlayer());
+    Level* pLevel = ER()->GetLevel();
+    for (const auto& entry : pEngine->GetGameObjects(pLevel->GetId(), pLevel->GetRoomId()))
+    {
+        CharacterGameObject* pCharacter = dynamic_cast<CharacterGameObject*>(entry.second.GetPtr());
+        if (pCharacter && pCharacter->GetState() != OUT_OF_PLAY)
+        {
+            frame.characters.push_back(pCharacter);
+        }
+    }
+    return frame;
+}
+
+// The recorded draws: the leaves through the sorted renderer, then each
+// character in view, its meshes at its orientation seen by the camera.
+void Replay(const RecordedFrame& frame, LeafRenderOglSorted* pSorted, Camera* pCamera)
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Lit as the level is, by the lights the recorded frame set.
+    glEnable(GL_LIGHTING);
+    glMatrixMode(GL_MODELVIEW);
+    for (const RecordingRenderer::LeafDraw& draw : frame.leaves)
+    {
+        draw.modelView.LoadMatrix();
+        pSorted->Draw(draw.pMesh);
+    }
+    pSorted->DrawList();
+    glLoadIdentity();
+    pCamera->Draw();
+    Frustum::Instance()->Create();
+    glDisable(GL_LIGHTING);
+    for (CharacterGameObject* pCharacter : frame.characters)
+    {
+        if (!Frustum::Instance()->Contains(*pCharacter->GetBoundingSphere()))
+        {
+            continue;
+        }
+        glPushMatrix();
+        pCharacter->GetOrientation()->Draw();
+        for (int i = 0; i < pCharacter->GetNumMeshes(); ++i)
+        {
+            pCharacter->GetMesh(i)->Draw();
+        }
+        glPopMatrix();
+    }
+}
+
+void BM_ReplayedLevelDraws(benchmark::State& state)
+{
+    if (!OpenLevel(state))
+    {
+        return;
+    }
+    const RecordedFrame frame = RecordFrame();
+    LeafRenderOglSorted sorted;
+    SharedPtr<Camera> pCamera = ER()->GetCamera();
+    const bool finish = state.range(0) != 0;
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    for (auto _ : state)
+    {
+        Replay(frame, &sorted, pCamera.GetPtr());
+        if (finish)
+        {
+            glFinish();
+        }
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["leaf_draws"] = static_cast<double>(frame.leaves.size());
+}
+BENCHMARK(BM_ReplayedLevelDraws)->Arg(0);
+BENCHMARK(BM_ReplayedLevelDraws)->Arg(1)->UseRealTime();
+
+} // namespace
