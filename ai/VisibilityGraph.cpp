@@ -22,7 +22,7 @@ bool VisibilityGraph::Link::operator<(const Link& rhs) const
     return second < rhs.second;
 }
 
-VisibilityGraph::VisibilityGraph() : m_pLevel(0)
+VisibilityGraph::VisibilityGraph() : m_pLevel(0), m_changeCount(0)
 {
 }
 
@@ -38,6 +38,7 @@ VisibilityGraph::NodeMap::iterator VisibilityGraph::MakeNode(const VertexBase& p
         return it;
     }
     it = m_nodes.insert(it, NodeMap::value_type(point, NodeLinks()));
+    Changed();
     int index;
     if (m_freeIndices.empty())
     {
@@ -88,6 +89,7 @@ void VisibilityGraph::Clear()
     m_nodes.clear();
     m_byIndex.clear();
     m_freeIndices.clear();
+    Changed();
 }
 
 void VisibilityGraph::ClearVisPoint(const VertexBase& point)
@@ -109,6 +111,7 @@ void VisibilityGraph::ClearVisPoint(const VertexBase& point)
     m_byIndex[index] = 0;
     m_freeIndices.push_back(index);
     m_nodes.erase(it);
+    Changed();
 }
 
 bool VisibilityGraph::PathExists(const VertexBase& a, const VertexBase& b, float radius) const
@@ -136,6 +139,7 @@ void VisibilityGraph::AddLink(const VertexBase& a, const VertexBase& b)
     NodeMap::value_type& nodeB = *MakeNode(b);
     AppendNeighbour(&nodeA, nodeB);
     AppendNeighbour(&nodeB, nodeA);
+    Changed();
 }
 
 void VisibilityGraph::RemoveLink(const VertexBase&, const VertexBase&)
@@ -155,6 +159,7 @@ void VisibilityGraph::RemoveNeighbour(NodeLinks* pLinks, int index)
 void VisibilityGraph::SetScene(SharedPtr<SolidComponent> pScene)
 {
     m_pScene = pScene;
+    Changed();
     if (m_pScene)
     {
         m_pScene->AddVisibilityPoint(this);

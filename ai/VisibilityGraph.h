@@ -93,7 +93,11 @@ public:
     // (through AddPoint).  Adds nodes; links none.
     void SetScene(SharedPtr<SolidComponent> pScene);
     SharedPtr<SolidComponent> GetScene() const { return m_pScene; }
-    void SetLevel(Level* pLevel) { m_pLevel = pLevel; }
+    void SetLevel(Level* pLevel)
+    {
+        m_pLevel = pLevel;
+        Changed();
+    }
     Level* GetLevel() const { return m_pLevel; }
 
     bool IsNode(const VertexBase& point) const;
@@ -107,6 +111,10 @@ public:
     // The same nodes as CreateNeighbours, by their node indices.
     std::vector<int> CreateNeighbourIndices(const VertexBase& p, float radius) const;
     const NodeMap& GetNodes() const { return m_nodes; }
+    // Counts every change of the nodes, the links, the scene, the level and
+    // (in the variants) the occupancy grid: a search that found no path
+    // need not run again, with the same ends, until the count moves.
+    int GetChangeCount() const { return m_changeCount; }
 
     // The node index of a point, or -1 when it is no node.
     int FindNodeIndex(const VertexBase& point) const;
@@ -123,6 +131,7 @@ protected:
     // Removes b from a's list (its first occurrence); the live variant's
     // RemoveLink does this both ways.
     static void RemoveNeighbour(NodeLinks* pLinks, int index);
+    void Changed() { ++m_changeCount; }
 
     NodeMap m_nodes;
     SharedPtr<SolidComponent> m_pScene;
@@ -134,6 +143,7 @@ private:
 
     std::vector<NodeMap::value_type*> m_byIndex;
     std::vector<int> m_freeIndices;
+    int m_changeCount;
 
     static float s_maxSqDist;
 };

@@ -75,6 +75,7 @@ void VisibilityGraphRc2::RemoveLink(const VertexBase& a, const VertexBase& b)
     NodeMap::iterator nodeB = MakeNode(b);
     RemoveNeighbour(&nodeA->second, nodeB->second.index);
     RemoveNeighbour(&nodeB->second, nodeA->second.index);
+    Changed();
 }
 
 std::vector<VertexBase> VisibilityGraphRc2::PiecePoints(Takeable* pPiece)

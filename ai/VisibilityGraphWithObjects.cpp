@@ -338,6 +338,7 @@ void VisibilityGraphWithObjects::UpdateRemoveLinksThroughSphere(const BoundingSp
 void VisibilityGraphWithObjects::BuildCubeMap()
 {
     m_cubeMap.Clear();
+    Changed();
     if (m_pLevel)
     {
         m_cubeMap.Create(m_pLevel);
@@ -350,6 +351,7 @@ void VisibilityGraphWithObjects::CubeMapAdd(Takeable* pPiece)
     {
         m_cubeMap.Set(*pVolume);
     }
+    Changed();
 }
 
 void VisibilityGraphWithObjects::CubeMapRemove(Takeable* pPiece)
@@ -360,6 +362,7 @@ void VisibilityGraphWithObjects::CubeMapRemove(Takeable* pPiece)
     {
         m_cubeMap.Unset(*pVolume);
     }
+    Changed();
     pPiece->SetState(state);
 }
 

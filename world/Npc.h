@@ -56,6 +56,12 @@ public:
     // Where the NPC returns on room entry (its record gives it).
     void SetStartOrientation(const Orientation& o) { m_startOrientation = o; }
 
+protected:
+    void SetHealth(float health) { m_health = health; }
+    // Whether the player touched the NPC last frame.
+    bool IsTouchingPlayer() const { return m_touchingPlayer; }
+    void SetTouchingPlayer(bool touching) { m_touchingPlayer = touching; }
+
 private:
     float m_playerDamage;
     bool m_touchingPlayer;
