@@ -93,7 +93,6 @@ private:
 };
 
 RecordingRenderer* g_pRecorder = 0;
-std::vector<std::string> g_log;
 // The data root of the saved files.
 std::string g_folder;
 
@@ -115,7 +114,7 @@ bool LoadGame()
         LeafData::s_pLeafRenderer = g_pRecorder;
         g_folder = (std::filesystem::temp_directory_path() / "vorn_level_frame_bench/").string();
         std::filesystem::create_directories(g_folder);
-        s_loaded = StartPlaying(g_folder, &g_log) ? 1 : 0;
+        s_loaded = StartPlaying(g_folder) ? 1 : 0;
     }
     return s_loaded == 1;
 }

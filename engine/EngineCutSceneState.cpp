@@ -5,8 +5,6 @@
 #include "world/ClipSequence.h"
 #include "world/Player.h"
 
-#include <GL/gl.h>
-
 namespace Trevalder
 {
 
@@ -87,11 +85,7 @@ void EngineCutSceneState::DoCameraWork()
     {
         return;
     }
-    glPushMatrix();
-    pPath->DrawRotation();
-    DrawSkybox();
-    glPopMatrix();
-    pPath->Draw();
+    ViewThrough(pPath.GetPtr());
 }
 
 SharedPtr<Camera> EngineCutSceneState::GetCamera()

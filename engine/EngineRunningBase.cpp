@@ -181,6 +181,15 @@ bool EngineRunningBase::IsUnderwater()
     return m_pLevel->IsCurrentRoomUnderwater(pCamera);
 }
 
+void EngineRunningBase::ViewThrough(Camera* pCamera)
+{
+    glPushMatrix();
+    pCamera->DrawRotation();
+    DrawSkybox();
+    glPopMatrix();
+    pCamera->Draw();
+}
+
 void EngineRunningBase::DrawSkybox()
 {
     if (m_pLevel && m_pLevel->IsCurrentRoomIndoors())

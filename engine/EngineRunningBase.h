@@ -13,6 +13,7 @@
 namespace Trevalder
 {
 
+class Camera;
 class CharacterGameObject;
 class Level;
 class Player;
@@ -39,6 +40,9 @@ public:
     Level* GetLevel() { return m_pLevel; }
     bool IsUnderwater();
     void DrawSkybox();
+    // The camera's rotation alone for the sky box (inside a pushed matrix),
+    // then the camera's view: the usual DoCameraWork after any update.
+    void ViewThrough(Camera* pCamera);
     // The glare of the sun in the camera's lens: outdoors, while the sky
     // shows its sparkle, when the sun is in view and nothing of the room's
     // scene stands between the camera and the sun.  No state calls it.

@@ -32,20 +32,28 @@ void ControlStyleRotateKeys::SlowToStop()
     m_walking = false;
 }
 
-void ControlStyleRotateKeys::WalkKey(bool pressed)
+bool ControlStyleRotateKeys::WalkingKeyPressed(bool pressed)
 {
     if (DirectionKeyInAir())
     {
-        return;
+        return false;
     }
     if (!pressed)
     {
         SlowToStop();
-        return;
+        return false;
     }
-    GetPlayer()->SetForwardVel(m_walkSpeed);
-    m_walkTimer = 0;
-    m_walking = true;
+    return true;
+}
+
+void ControlStyleRotateKeys::WalkKey(bool pressed)
+{
+    if (WalkingKeyPressed(pressed))
+    {
+        GetPlayer()->SetForwardVel(m_walkSpeed);
+        m_walkTimer = 0;
+        m_walking = true;
+    }
 }
 
 void ControlStyleRotateKeys::PlusUp(bool pressed)
@@ -55,19 +63,13 @@ void ControlStyleRotateKeys::PlusUp(bool pressed)
 
 void ControlStyleRotateKeys::PlusDown(bool pressed)
 {
-    if (DirectionKeyInAir())
+    if (WalkingKeyPressed(pressed))
     {
-        return;
+        // Backward walking never speeds up: the walk timer is not started.
+        Player* pPlayer = GetPlayer();
+        pPlayer->SetForwardVel(-m_walkSpeed / 2);
+        pPlayer->SetForwardAccel(0);
     }
-    if (!pressed)
-    {
-        SlowToStop();
-        return;
-    }
-    // Backward walking never speeds up: the walk timer is not started.
-    Player* pPlayer = GetPlayer();
-    pPlayer->SetForwardVel(-m_walkSpeed / 2);
-    pPlayer->SetForwardAccel(0);
 }
 
 void ControlStyleRotateKeys::PlusLeft(bool pressed)

@@ -41,6 +41,10 @@ protected:
     // The rotate chance ends; true when the player falls (the key then
     // does nothing more).
     bool DirectionKeyInAir();
+    // What a walking key does first: the rotate chance ends and, unless the
+    // player falls, a release slows it to a stop.  True for a press that is
+    // to move the player.
+    bool WalkingKeyPressed(bool pressed);
     void SlowToStop();
 
     bool m_walking;

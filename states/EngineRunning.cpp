@@ -25,8 +25,6 @@
 #include "world/Player.h"
 #include "world/SingleMoveMemorizer.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -369,11 +367,7 @@ void EngineRunning::DoCameraWork()
     // A second update in the frame: the view follows the player's move of
     // this frame.
     pCamera->Update();
-    glPushMatrix();
-    pCamera->DrawRotation();
-    DrawSkybox();
-    glPopMatrix();
-    pCamera->Draw();
+    ViewThrough(pCamera.GetPtr());
 }
 
 void EngineRunning::DrawPlayer()

@@ -9,8 +9,6 @@
 #include "world/Npc.h"
 #include "world/Player.h"
 
-#include <GL/gl.h>
-
 #include <cstdlib>
 #include <vector>
 
@@ -112,11 +110,7 @@ void EngineStateDemo::DoCameraWork()
 {
     m_pCamera->RefreshHeightServer(m_pLevel);
     m_pCamera->Update();
-    glPushMatrix();
-    m_pCamera->DrawRotation();
-    DrawSkybox();
-    glPopMatrix();
-    m_pCamera->Draw();
+    ViewThrough(m_pCamera.GetPtr());
 }
 
 void EngineStateDemo::GameOver()

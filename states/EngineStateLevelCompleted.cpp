@@ -10,8 +10,6 @@
 #include "world/Player.h"
 #include "world/SingleMoveMemorizer.h"
 
-#include <GL/gl.h>
-
 namespace Trevalder
 {
 
@@ -134,11 +132,7 @@ void EngineStateLevelCompleted::Finish()
 void EngineStateLevelCompleted::DoCameraWork()
 {
     m_pCamera->Update();
-    glPushMatrix();
-    m_pCamera->DrawRotation();
-    DrawSkybox();
-    glPopMatrix();
-    m_pCamera->Draw();
+    ViewThrough(m_pCamera.GetPtr());
 }
 
 } // namespace Trevalder

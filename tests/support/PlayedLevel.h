@@ -30,7 +30,7 @@ protected:
             return;
         }
         ReportCapture reports;
-        ASSERT_TRUE(StartPlaying(m_saves.Path(), &m_log)) << (reports.Lines().empty() ? "" : reports.Lines().back());
+        ASSERT_TRUE(StartPlaying(m_saves.Path())) << (reports.Lines().empty() ? "" : reports.Lines().back());
         m_pPlayer = m_pEngine->GetPlayer();
         m_pRunning = ER();
     }
@@ -57,7 +57,6 @@ protected:
     }
 
     TempDir m_saves;
-    std::vector<std::string> m_log;
     Player* m_pPlayer = 0;
     EngineRunning* m_pRunning = 0;
 };
