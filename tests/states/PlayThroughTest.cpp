@@ -1,0 +1,360 @@
+// The game played from its title to its second level, in this process as the
+// game's own main would run it: a fresh folder holding only the archive and
+// the default key map, the engine brought up in the entry point's order,
+// frames of 1/30 s, and keys typed through the windowing shell's callbacks.
+// What the game writes to standard output is kept and checked in order.
+#include "engine/ConfigHack.h"
+#include "engine/Engine.h"
+#include "engine/GameState.h"
+#include "foundation/File.h"
+#include "foundation/FileImplGlue.h"
+#include "foundation/GlueFileMem.h"
+#include "game/CrocHome.h"
+#include "game/Stupid.h"
+#include "game/TakeableCrate.h"
+#include "platform/Shell.h"
+#include "scene/DrawingStrategies.h"
+#include "scene/TextLeaf.h"
+#include "scene/TextWriter.h"
+#include "states/EngineDeadState.h"
+#include "states/EnginePaused.h"
+#include "states/EngineRunning.h"
+#include "states/EngineStateDemo.h"
+#include "states/EngineStateLevelCompleted.h"
+#include "states/EngineStateShowLevel.h"
+#include "states/EngineStateTextGameOver.h"
+#include "states/EngineStateTitle.h"
+#include "states/FileCheckState.h"
+#include "support/GlContext.h"
+#include "support/SoundLog.h"
+#include "support/TempDir.h"
+#include "world/Level.h"
+#include "world/Player.h"
+#include "world/SingleMoveMemorizer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace Trevalder;
+
+namespace
+{
+
+const double FRAME = 1.0 / 30;
+
+class PlayThrough : public ::testing::Test
+{
+protected:
+    // The entry point's order: the file check first, the configuration, the
+    // data root, "game.cfg", the archive, the window, the font, the GL set-up,
+    // the drawing strategies and the sound.
+    void SetUp() override
+    {
+        REQUIRE_GL();
+        for (const char* file : {"data.glue", "keymap.cfg"})
+        {
+            std::filesystem::copy_file(std::string(VORN_BUILD_DIR) + "/" + file, m_dir.Path() + file);
+        }
+        testing::internal::CaptureStdout();
+        m_capturing = true;
+        m_pEngine = Engine::Instance();
+        engine = m_pEngine;
+        m_pEngine->ChangeState(FileCheckState::Name, Engine::IMMEDIATE_INITIALISE);
+        ConfigHack();
+        File::SetRoot(m_dir.Path(), "/");
+    }
+    // Only after SetUp: a test writes its "game.cfg" first.
+    void Start()
+    {
+        m_pEngine->LoadConfigFile("./game.cfg");
+        m_pEngine->GetTextWriter()->ClearScrollingItems();
+        ASSERT_TRUE(FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem));
+        ASSERT_TRUE(m_pEngine->LoadFont());
+        m_pEngine->SetJoystickEnabled(false);
+        m_pEngine->SetViewport(GlContext::WIDTH, GlContext::HEIGHT);
+        m_pEngine->InitGl();
+        PrepareDrawing(LeafRendering::IMMEDIATE);
+        m_pSounds = new SoundLog;
+        m_pEngine->SetSoundPlayer(m_pSounds);
+    }
+    void TearDown() override
+    {
+        // Failures were written into the captured output too.
+        if (HasFailure())
+        {
+            for (const std::string& line : Output())
+            {
+                std::cerr << line << "\n";
+            }
+        }
+        m_pEngine->SetSoundPlayer(SharedPtr<SoundPlayer>());
+        m_pEngine->ClearMessageQueue();
+        m_pEngine->ClearGameObjects();
+        FileImplGlue::CloseGlueFile();
+    }
+
+    // What the game wrote to standard output so far, line by line.
+    const std::vector<std::string>& Output()
+    {
+        if (m_capturing)
+        {
+            std::istringstream all(testing::internal::GetCapturedStdout());
+            m_capturing = false;
+            for (std::string line; std::getline(all, line);)
+            {
+                m_output.push_back(line);
+            }
+        }
+        return m_output;
+    }
+
+    void Frame()
+    {
+        m_time += FRAME;
+        m_pEngine->SetElapsedTime(m_time);
+        m_pEngine->Draw();
+        m_pEngine->Update();
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; i++)
+        {
+            Frame();
+        }
+    }
+    // Frames until the state of that name is current; false after the limit.
+    bool FramesUntil(const std::string& name, int limit)
+    {
+        SharedPtr<EngineState> pState = m_pEngine->GetEngineState(name);
+        for (int i = 0; i < limit && m_pEngine->GetCurrentState() != pState; i++)
+        {
+            Frame();
+        }
+        return m_pEngine->GetCurrentState() == pState;
+    }
+    // A key typed: pressed for a frame, then released.
+    void Type(char key)
+    {
+        Trevalder::key(key, true);
+        Frame();
+        Trevalder::key(key, false);
+        Frame();
+    }
+    // A key held for a number of frames, then released.
+    void Hold(char key, int frames)
+    {
+        Trevalder::key(key, true);
+        Frames(frames);
+        Trevalder::key(key, false);
+    }
+    bool Current(const std::string& name) const
+    {
+        return m_pEngine->GetCurrentState() == m_pEngine->GetEngineState(name);
+    }
+    std::string ShownLevel()
+    {
+        EngineStateShowLevel* pShow =
+            dynamic_cast<EngineStateShowLevel*>(m_pEngine->GetEngineState(EngineStateShowLevel::Name).GetPtr());
+        const TextLeaf* pText = dynamic_cast<const TextLeaf*>(pShow->GetLevelText().GetPtr());
+        return pText ? pText->GetText() : "";
+    }
+    // The objects of a kind in the current level's current room.
+    template <class T> std::vector<T*> InRoom()
+    {
+        std::vector<T*> objects;
+        Level* pLevel = ER()->GetLevel();
+        for (auto& entry : m_pEngine->GetGameObjects(pLevel->GetId(), pLevel->GetRoomId()))
+        {
+            if (T* p = dynamic_cast<T*>(entry.second.GetPtr()))
+            {
+                objects.push_back(p);
+            }
+        }
+        return objects;
+    }
+    // Whether the lines come in this order among the output.
+    ::testing::AssertionResult InOrder(const std::vector<std::string>& lines)
+    {
+        const std::vector<std::string>& output = Output();
+        auto at = output.begin();
+        for (const std::string& line : lines)
+        {
+            at = std::find(at, output.end(), line);
+            if (at == output.end())
+            {
+                return ::testing::AssertionFailure() << "missing in order: " << line;
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    TempDir m_dir;
+    Engine* m_pEngine = 0;
+    SoundLog* m_pSounds = 0;
+    double m_time = 0;
+    bool m_capturing = false;
+    std::vector<std::string> m_output;
+};
+
+TEST_F(PlayThrough, FromTheTitleThroughLevelOneToLevelTwo)
+{
+    Start();
+    ASSERT_TRUE(FramesUntil(EngineStateTitle::Name, 10));
+    EXPECT_TRUE(m_pEngine->IsLetterboxOn());
+
+    Type(' ');
+    ASSERT_TRUE(Current(EngineStateShowLevel::Name));
+    EXPECT_EQ(ShownLevel(), "level  1");
+    EXPECT_FALSE(m_pEngine->IsLetterboxOn());
+
+    Type(' ');
+    ASSERT_TRUE(Current(EngineRunning::Name));
+    EngineRunning* pRunning = ER();
+    Player* pPlayer = m_pEngine->GetPlayer();
+    ASSERT_EQ(pRunning->GetLevel()->GetId(), 0);
+    EXPECT_EQ(pRunning->GetLevelTimer()->GetPowerTime(), 180.0f);
+
+    // Forward to the crate ahead of the start, take it, carry it two cells
+    // on and drop it there.
+    TakeableCrate* pCrate = 0;
+    for (TakeableCrate* p : InRoom<TakeableCrate>())
+    {
+        if (p->GetOrientation()->x == 0 && p->GetOrientation()->z == 5)
+        {
+            pCrate = p;
+        }
+    }
+    ASSERT_NE(pCrate, nullptr);
+    Orientation start = *pCrate->GetOrientation();
+    // The player lands on the meadow first (after a bounce or two).
+    for (int i = 0; i < 60 && pPlayer->IsFalling(); i++)
+    {
+        Frame();
+    }
+    ASSERT_FALSE(pPlayer->IsFalling());
+    // Landing stops a character on the frame after.
+    Frames(2);
+    Hold('w', 45);
+    Frames(10);
+    EXPECT_NEAR(pPlayer->GetOrientation()->z, 3.5f, 0.1f);
+    Type('e');
+    ASSERT_TRUE(pPlayer->IsCarryingPiece());
+    Hold('w', 24);
+    Frames(15);
+    Type('e');
+    ASSERT_FALSE(pPlayer->IsCarryingPiece());
+    Orientation dropped = start;
+    dropped.z = 7;
+    EXPECT_EQ(*pCrate->GetOrientation(), dropped);
+    SingleMoveMemorizer* pMoves = Singleton<SingleMoveMemorizer>::Instance();
+    ASSERT_EQ(pMoves->Size(), 1);
+    EXPECT_EQ(pMoves->GetMove(0).GetId(), pCrate->GetId());
+    EXPECT_EQ(pMoves->GetMove(0).GetBefore(), start);
+    EXPECT_EQ(pMoves->GetMove(0).GetAfter(), dropped);
+
+    // The stupid wakes; it is put on the ground-level home (its steering is
+    // tested elsewhere) and gets home by itself.
+    std::vector<Stupid*> stupids = InRoom<Stupid>();
+    ASSERT_EQ(stupids.size(), 1u);
+    Stupid* pStupid = stupids[0];
+    for (int i = 0; i < 90 && pStupid->GetState() != UNKNOWN; i++)
+    {
+        Frame();
+    }
+    ASSERT_EQ(pStupid->GetState(), UNKNOWN);
+    CrocHome* pHome = 0;
+    for (CrocHome* p : InRoom<CrocHome>())
+    {
+        // A unit above the ground it stands on.
+        if (p->GetBoundingSphere()->GetCentre().y <= 1)
+        {
+            pHome = p;
+        }
+    }
+    ASSERT_NE(pHome, nullptr);
+    Orientation onHome = *pStupid->GetOrientation();
+    onHome.x = pHome->GetBoundingSphere()->GetCentre().x;
+    onHome.z = pHome->GetBoundingSphere()->GetCentre().z;
+    pStupid->SetOrientation(onHome);
+    ASSERT_TRUE(FramesUntil(EngineStateLevelCompleted::Name, 10));
+    EXPECT_EQ(pStupid->GetState(), OUT_OF_PLAY);
+    EXPECT_GT(pRunning->GetScore().Get(), 0);
+
+    // The replay: the crate back at its start, then where it was dropped.
+    EXPECT_EQ(*pCrate->GetOrientation(), start);
+    EXPECT_TRUE(m_pEngine->IsLetterboxOn());
+    EXPECT_EQ(pPlayer->GetState(), OUT_OF_PLAY);
+    Frame();
+    EXPECT_EQ(*pCrate->GetOrientation(), dropped);
+    ASSERT_TRUE(FramesUntil(EngineStateShowLevel::Name, 240));
+    EXPECT_EQ(ShownLevel(), "level  2");
+    EXPECT_NE(m_dir.Read("gs.cfg").find("\nreal_level 1.000000\n"), std::string::npos);
+    EXPECT_TRUE(InOrder({"VORN version 1.1", "Loading...", "Config file: saving: camera_style follow",
+                         "Config file: saving: control_style rkeys", "Config file: saving: real_level 1.000000"}));
+
+    // Level 2, paused: the controls, the direction keys, and play on.
+    Type(' ');
+    ASSERT_TRUE(Current(EngineRunning::Name));
+    EXPECT_EQ(pRunning->GetLevel()->GetId(), 1);
+    EXPECT_EQ(pRunning->GetLevelTimer()->GetPowerTime(), 360.0f);
+    Type(' ');
+    ASSERT_TRUE(Current(EnginePaused::Name));
+    EXPECT_TRUE(m_pEngine->IsFrozen());
+    for (char key : {'s', 's', 's'})
+    {
+        Type(key);
+    }
+    Type('e');
+    for (char key : {'s', 's'})
+    {
+        Type(key);
+    }
+    Type('e');
+    ASSERT_TRUE(Current(EngineRunning::Name));
+    EXPECT_FALSE(m_pEngine->IsFrozen());
+    EXPECT_NE(m_dir.Read("gs.cfg").find("\ncontrol_style dirkeys\n"), std::string::npos);
+    EXPECT_NE(m_dir.Read("gs.cfg").find("\ncamera_style fixed\n"), std::string::npos);
+    Hold('a', 10);
+    EXPECT_FLOAT_EQ(pPlayer->GetOrientation()->yRot, 90);
+    Frames(10);
+    EXPECT_TRUE(Current(EngineRunning::Name));
+}
+
+TEST_F(PlayThrough, TheTimeRunsOutThenAnIdleTitleShowsTheDemo)
+{
+    // Short times where the game lets them be set.
+    m_dir.Write("game.cfg", "1\n\nlevel_time 2\ngame_over_max 1\ngame_over_text_time 1\ndemo_time_limit 2\n");
+    Start();
+    ASSERT_TRUE(FramesUntil(EngineStateTitle::Name, 10));
+    Type(' ');
+    Type(' ');
+    ASSERT_TRUE(Current(EngineRunning::Name));
+    ASSERT_TRUE(FramesUntil(EngineDeadState::Name, 70));
+    EXPECT_TRUE(m_pEngine->IsLetterboxOn());
+    EXPECT_NE(m_dir.Read("gs.cfg").find("\ncamera_style follow\n"), std::string::npos);
+    // A second, then the two-second fade.
+    ASSERT_TRUE(FramesUntil(EngineStateTextGameOver::Name, 100));
+    EXPECT_TRUE(m_pEngine->IsLetterboxOn());
+    EXPECT_EQ(dynamic_cast<const TextLeaf*>(
+                  dynamic_cast<EngineStateTextGameOver*>(m_pEngine->GetCurrentState().GetPtr())->GetText().GetPtr())
+                  ->GetText(),
+              ".game over.");
+    ASSERT_TRUE(FramesUntil(EngineStateTitle::Name, 40));
+    // The level reached stays: nothing was completed.
+    EXPECT_EQ(m_pEngine->GetGameState()->GetFloat("real_level"), 0.0f);
+
+    // Left alone, the title gives way to the demo of level 100, and the
+    // demo to the title.
+    ASSERT_TRUE(FramesUntil(EngineStateDemo::Name, 310));
+    EngineStateDemo* pDemo = dynamic_cast<EngineStateDemo*>(m_pEngine->GetCurrentState().GetPtr());
+    EXPECT_EQ(pDemo->GetLevel()->GetId(), 100);
+    ASSERT_TRUE(FramesUntil(EngineStateTitle::Name, 130));
+}
+
+} // namespace
