@@ -16,6 +16,7 @@
 #include "foundation/ClientSocket.h"
 #include "foundation/ConfigFile.h"
 #include "foundation/Mutex.h"
+#include "game/ChickBehaviour.h"
 #include "game/PowerUpRecipients.h"
 #include "game/PowerUpServer.h"
 #include "scene/BlockShadow.h"
@@ -130,6 +131,7 @@ bool Engine::Load()
 {
     // Each step that fails reports its line; nothing after it is loaded.
     Body::s_g = GetConfigFloat("gravity");
+    ChickBehaviour::Init();
     Singleton<SingleTextFactory>::Instance()->Init();
     if (!Singleton<KeymapPrinter>::Instance()->Init())
     {

@@ -14,13 +14,23 @@ bool NoPieceSupports(Takeable*, Level*, VisibleGameObject*)
 {
     return false;
 }
+
+void TouchNothing(GameObject*)
+{
+}
 } // namespace
 
 Player::PieceSupportTest Player::s_pieceSupportTest = &NoPieceSupports;
+Player::ObjectTouch Player::s_objectTouch = &TouchNothing;
 
 void Player::SetPieceSupportTest(PieceSupportTest test)
 {
     s_pieceSupportTest = test ? test : &NoPieceSupports;
+}
+
+void Player::SetObjectTouch(ObjectTouch touch)
+{
+    s_objectTouch = touch ? touch : &TouchNothing;
 }
 
 Player::Player()
@@ -65,9 +75,14 @@ void Player::Update()
     UpdatePieceFootprint();
 }
 
-void Player::HandleObjectCollision(GameObject*)
+void Player::HandleObjectCollision(GameObject* pOther)
 {
-    // Only chicks, which no path of play creates, react to the player.
+    const State state = GetState();
+    if (state == DEAD || state == FADING || state == OUT_OF_PLAY || state == FROZEN)
+    {
+        return;
+    }
+    s_objectTouch(pOther);
 }
 
 void Player::FellFromHeight(float height)

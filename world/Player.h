@@ -37,6 +37,12 @@ public:
     // after null) no piece supports anyone.
     static void SetPieceSupportTest(PieceSupportTest test);
 
+    // What the player's touch does to an object of its room: the game's
+    // content decides (a chick is saved).  Installed at start-up; until then
+    // (and after null) a touch does nothing.
+    typedef void (*ObjectTouch)(GameObject* pOther);
+    static void SetObjectTouch(ObjectTouch touch);
+
     Player();
 
     // Opens the player file and reads it; false after "Couldn't open player
@@ -46,6 +52,8 @@ public:
     void SetState(State s) override;
     // The visible object's update, then the carried crate's footprint.
     void Update() override;
+    // The object touch, unless the player is dead, fading, out of play or
+    // frozen.
     void HandleObjectCollision(GameObject* pOther) override;
     bool HandleMissileCollision(const Missile&) override { return true; }
     void FellFromHeight(float height) override;
@@ -60,6 +68,7 @@ public:
 
 private:
     static PieceSupportTest s_pieceSupportTest;
+    static ObjectTouch s_objectTouch;
 };
 
 } // namespace Trevalder

@@ -1,6 +1,7 @@
 #include "engine/ConfigHack.h"
 #include "engine/GameState.h"
 #include "engine/SoundPlayer.h"
+#include "game/ChickBehaviour.h"
 #include "scene/DayNightSky.h"
 #include "scene/TextWriter.h"
 #include "support/EngineFixture.h"
@@ -30,10 +31,13 @@ protected:
 TEST_F(EngineLoadTest, LoadStopsAtTheFirstStepThatFails)
 {
     m_pEngine->SetConfigValue("gravity", "0.5");
+    m_pEngine->SetConfigValue("chick_far", "12");
     m_pEngine->SetShowKeys(false);
     ReportCapture reports;
     EXPECT_FALSE(m_pEngine->Load());
+    // The class-wide tuning values come first.
     EXPECT_FLOAT_EQ(Body::s_g, 0.5f);
+    EXPECT_FLOAT_EQ(ChickBehaviour::s_far, 12.0f);
     // The key help comes third and finds no key icon in the empty data root:
     // its own lines, then the engine's, and nothing after it is loaded.
     EXPECT_EQ(reports.Lines(), Lines({"Couldn't open .BMP file: key2.bmp", "Couldn't load button icon.",
