@@ -438,6 +438,19 @@ const Engine::GameObjectMap& Ai::GetRoomObjects()
     return Engine::Instance()->GetGameObjects(pLevel->GetId(), pLevel->GetRoomId());
 }
 
+std::vector<TakeableCrate*> Ai::GetRoomCrates()
+{
+    std::vector<TakeableCrate*> crates;
+    for (const Engine::GameObjectMap::value_type& entry : GetRoomObjects())
+    {
+        if (TakeableCrate* pCrate = dynamic_cast<TakeableCrate*>(entry.second.GetPtr()))
+        {
+            crates.push_back(pCrate);
+        }
+    }
+    return crates;
+}
+
 void Ai::NotifyPieceTaken(Takeable* pPiece, bool own)
 {
     const bool jobCrate = pPiece && pPiece->GetId() == m_pieceId && GetState() == AI_COLLECT;

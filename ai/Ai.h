@@ -41,6 +41,7 @@ namespace Trevalder
 
 class Finder;
 class Strategizer;
+class TakeableCrate;
 
 class Ai : public Npc, public PieceMover
 {
@@ -135,6 +136,8 @@ public:
 
     // The objects of the rival's level's current room, by id.
     const Engine::GameObjectMap& GetRoomObjects();
+    // The crates among them, by id.
+    std::vector<TakeableCrate*> GetRoomCrates();
 
 private:
     void RunBehaviour(const std::string& name);

@@ -228,10 +228,9 @@ void EvaluatorBlockRamp::Reset(Finder* pFinder)
     {
         return;
     }
-    for (const Engine::GameObjectMap::value_type& entry : pAi->GetRoomObjects())
+    for (TakeableCrate* pCrate : pAi->GetRoomCrates())
     {
-        TakeableCrate* pCrate = dynamic_cast<TakeableCrate*>(entry.second.GetPtr());
-        if (!pCrate || pCrate->GetState() != UNKNOWN || !IsRamp(pCrate->GetType()))
+        if (pCrate->GetState() != UNKNOWN || !IsRamp(pCrate->GetType()))
         {
             continue;
         }

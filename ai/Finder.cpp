@@ -305,10 +305,9 @@ Finder::CrateList Finder::GetPiecesToConsider()
         return crates;
     }
     BoundingSphere goalSphere(GetGoalCentre(), GetGoalRadius());
-    for (const Engine::GameObjectMap::value_type& entry : m_pAi->GetRoomObjects())
+    for (TakeableCrate* pCrate : m_pAi->GetRoomCrates())
     {
-        TakeableCrate* pCrate = dynamic_cast<TakeableCrate*>(entry.second.GetPtr());
-        if (pCrate && pCrate->GetState() == UNKNOWN && pCrate->GetBoundingSphere() &&
+        if (pCrate->GetState() == UNKNOWN && pCrate->GetBoundingSphere() &&
             pCrate->GetBoundingSphere()->Intersects(goalSphere))
         {
             crates.push_back(pCrate);
@@ -324,10 +323,9 @@ Finder::CrateList Finder::GetAvailablePiecesOfType(const std::string& type, Visi
     {
         return crates;
     }
-    for (const Engine::GameObjectMap::value_type& entry : m_pAi->GetRoomObjects())
+    for (TakeableCrate* pCrate : m_pAi->GetRoomCrates())
     {
-        TakeableCrate* pCrate = dynamic_cast<TakeableCrate*>(entry.second.GetPtr());
-        if (pCrate && pCrate->GetType() == type && pCrate->GetState() == UNKNOWN && pCrate != m_pLastChosen &&
+        if (pCrate->GetType() == type && pCrate->GetState() == UNKNOWN && pCrate != m_pLastChosen &&
             !PieceSupportsOthers(pGraph, pCrate))
         {
             crates.push_back(pCrate);
@@ -342,10 +340,9 @@ bool Finder::IsPieceTypeAt(const std::string& type, const Orientation& o, Visibi
     {
         return false;
     }
-    for (const Engine::GameObjectMap::value_type& entry : m_pAi->GetRoomObjects())
+    for (TakeableCrate* pCrate : m_pAi->GetRoomCrates())
     {
-        TakeableCrate* pCrate = dynamic_cast<TakeableCrate*>(entry.second.GetPtr());
-        if (pCrate && pCrate->GetType() == type && pCrate->GetState() == UNKNOWN && *pCrate->GetOrientation() == o)
+        if (pCrate->GetType() == type && pCrate->GetState() == UNKNOWN && *pCrate->GetOrientation() == o)
         {
             return true;
         }

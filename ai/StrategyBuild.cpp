@@ -114,10 +114,9 @@ bool StrategyBuild::IsPieceUsed(int id) const
 TakeableCrate* StrategyBuild::FindPiece(const std::string& type)
 {
     std::vector<TakeableCrate*> candidates;
-    for (const Engine::GameObjectMap::value_type& entry : m_pAi->GetRoomObjects())
+    for (TakeableCrate* pCrate : m_pAi->GetRoomCrates())
     {
-        TakeableCrate* pCrate = dynamic_cast<TakeableCrate*>(entry.second.GetPtr());
-        if (pCrate && pCrate->GetState() != TAKEN && pCrate->GetType() == type && !IsPieceUsed(pCrate->GetId()) &&
+        if (pCrate->GetState() != TAKEN && pCrate->GetType() == type && !IsPieceUsed(pCrate->GetId()) &&
             !EngineRunningVisGraph::PieceSupportsOthers(pCrate, m_pAi->GetLevel()))
         {
             candidates.push_back(pCrate);
