@@ -1,5 +1,10 @@
 #include "ai/Ai.h"
 
+#include "ai/AiCollectBehaviour.h"
+#include "ai/AiJumpDownBehaviour.h"
+#include "ai/AiPlaceBehaviour.h"
+#include "ai/AiRotateBehaviour.h"
+#include "ai/AiRunToBehaviour.h"
 #include "ai/CooperationGroup.h"
 #include "ai/Finder.h"
 #include "ai/SingleCooperationGroupManager.h"
@@ -8,6 +13,7 @@
 #include "ai/VisibilityGraphWithObjects.h"
 #include "foundation/File.h"
 #include "foundation/StringUtils.h"
+#include "game/StopBehaviour.h"
 #include "game/TakeableCrate.h"
 #include "scene/BoundingSphere.h"
 #include "scene/Earthquake.h"
@@ -53,6 +59,14 @@ SharedPtr<VisibilityGraphWithObjects> LiveGraph()
 Ai::Ai() : m_pieceId(INITIAL_PIECE_ID), m_piecePos(INITIAL_PIECE_POS), m_pieceYRot(0), m_currentGoal(0)
 {
     SetPMCharacter(this);
+    const std::pair<const char*, Behaviour*> behaviours[] = {
+        {"collect", new AiCollectBehaviour}, {"place", new AiPlaceBehaviour}, {"rotate", new AiRotateBehaviour},
+        {"jump", new AiJumpDownBehaviour},   {"stop", new StopBehaviour},     {"runto", new AiRunToBehaviour}};
+    for (const std::pair<const char*, Behaviour*>& named : behaviours)
+    {
+        named.second->SetCharacter(this);
+        m_behaviours[named.first] = named.second;
+    }
     Singleton<SingleNotifier>::Instance()->Register(this);
     LoadExplosion();
 }

@@ -17,7 +17,8 @@
 // It hears of every crate move through the piece notifier: any move makes
 // every strategy valid again, and a move by someone else has the current
 // step search its path anew (or fails the step when someone took the crate
-// it was walking to).  Every state change and every failed step is written
+// it was walking to).  Its own take of the job's crate while collecting
+// moves it on to carrying (state 29).  Every state change and every failed step is written
 // to standard output.
 //
 // Its record in a level file is the character record, then the number of

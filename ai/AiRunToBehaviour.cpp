@@ -33,6 +33,20 @@ void AiRunToBehaviour::ContinueActivating()
     }
 }
 
+void AiRunToBehaviour::ReachedTarget()
+{
+    if (m_done)
+    {
+        return;
+    }
+    // Done first: the success may start the next run at once.
+    m_done = true;
+    if (Ai* pAi = GetAi())
+    {
+        pAi->Succeeded();
+    }
+}
+
 void AiRunToBehaviour::Update()
 {
     AiBehaviourBase::Update();

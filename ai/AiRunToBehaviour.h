@@ -3,7 +3,8 @@
 // again every frame (a failure each time for the rival) and the character
 // gets no movement command; the search itself runs again only once the
 // graph, the character's place or the goal changed.  Once there (or done)
-// the character brakes every frame.
+// the character brakes every frame; on getting there the rival hears, once,
+// that its run succeeded.
 #ifndef TREVALDER_AI_RUN_TO_BEHAVIOUR_H
 #define TREVALDER_AI_RUN_TO_BEHAVIOUR_H
 
@@ -19,7 +20,7 @@ public:
 
     void Update() override;
     void OnActivated() override;
-    void ReachedTarget() override { m_done = true; }
+    void ReachedTarget() override;
     void ContinueActivating() override;
 };
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -149,6 +150,38 @@ TEST_F(AiTest, DecidingChoosesAStrategyOnlyFromStanding)
     EXPECT_EQ(m_pAi->GetState(), DECIDE);
 }
 
+// Each step's state runs its behaviour; a turn runs only after carrying
+// (or dumping, which it records as a failed turn).
+TEST_F(AiTest, EachStateRunsTheBehaviourOfItsStep)
+{
+    Start();
+    m_pAi->SetPieceId(AddCrate(RAMP, 8, 0, 4)->GetId());
+    struct Case
+    {
+        State before, state;
+        const char* behaviour;
+        State stored;
+    };
+    const Case cases[] = {
+        {UNKNOWN, AI_TAKE, "place", AI_TAKE},           {UNKNOWN, AI_COLLECT, "collect", AI_COLLECT},
+        {AI_TAKE, AI_ROTATE, "rotate", AI_ROTATE},      {AI_DUMP, AI_ROTATE, "rotate", AI_ROTATE_FAIL},
+        {AI_COLLECT, AI_ROTATE, "collect", AI_ROTATE},  {UNKNOWN, AI_JUMP_DOWN, "jump", AI_JUMP_DOWN},
+        {AI_COLLECT, UNKNOWN, "stop", UNKNOWN},         {UNKNOWN, AI_DUMP, "place", AI_DUMP},
+        {UNKNOWN, AI_RUN_TO, "runto", AI_RUN_TO},       {AI_RUN_TO, TAKEN, "runto", TAKEN},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(StateStrings[c.before]) + " then " + StateStrings[c.state]);
+        m_pAi->SetState(c.before);
+        m_pAi->SetState(c.state);
+        EXPECT_EQ(m_pAi->GetBehaviour(), m_pAi->GetNamedBehaviour(c.behaviour));
+        EXPECT_EQ(m_pAi->GetState(), c.stored);
+    }
+    // The run goes to the goal; every other step works on the job's crate.
+    EXPECT_EQ(m_pAi->GetNamedBehaviour("runto")->GetTarget().GetPtr(), m_pGoal);
+    EXPECT_EQ(m_pAi->GetNamedBehaviour("collect")->GetTarget()->GetId(), m_pAi->GetPieceId());
+}
+
 // Walking into the step's face, the rival is blocked every frame: a step
 // of collecting, carrying or dumping fails on the eleventh frame, any other
 // goes on.
@@ -195,11 +228,35 @@ TEST_F(AiTest, SucceedingAtTheEndOfADumpIsFailing)
     EXPECT_EQ(m_pAi->GetState(), AI_JUMP_DOWN);
 }
 
+// A run that gets to the goal is the run's success, reported once: with
+// one goal the rival is home (another rival still on its way keeps the game
+// going).
+TEST_F(AiTest, ARunThatGetsThereSucceedsOnce)
+{
+    Clear();
+    MakeRoom();
+    m_pGoal = AddGoal(0, 1, -7);
+    m_pAi = AddAi(0, 0, 8, {m_pGoal});
+    AddAi(10, 0, 8, {m_pGoal});
+    BuildGraph();
+    const std::vector<std::string> states = StatesDuring([&] {
+        m_pAi->ChooseStrategy();
+        for (int i = 0; i < 200 && m_pAi->GetState() != OUT_OF_PLAY; ++i)
+        {
+            Frame();
+        }
+    });
+    EXPECT_EQ(states, (std::vector<std::string>{"ai run to", "out of play"}));
+    EXPECT_LT(std::hypot(m_pAi->GetPosition().x, m_pAi->GetPosition().z + 7), 1.0f);
+}
+
 // After its last goal the rival is home: the view shakes, it is out of
 // play, and once every rival of the room is home the game is over.
 TEST_F(AiTest, TheGameIsOverOnceEveryRivalIsHome)
 {
-    std::vector<std::string> log;
+    // Outlives the test: the state stays registered, and current.
+    static std::vector<std::string> log;
+    log.clear();
     RecordingState::Register("test_rivals", &log);
     Engine::Instance()->ChangeState("test_rivals", Engine::IMMEDIATE);
     Start();
@@ -213,6 +270,10 @@ TEST_F(AiTest, TheGameIsOverOnceEveryRivalIsHome)
 
     m_pAi->CurrentGoalReached();
     EXPECT_EQ(m_pAi->GetCurrentGoalIndex(), 1);
+    for (const char* name : {"collect", "place", "jump", "stop", "runto"})
+    {
+        EXPECT_EQ(m_pAi->GetNamedBehaviour(name)->GetTarget().GetPtr(), pSecond) << name;
+    }
     EXPECT_EQ(m_pAi->GetCurrentGoal().GetPtr(), pSecond);
     EXPECT_EQ(m_pAi->GetPrevGoal().GetPtr(), m_pGoal);
     EXPECT_NE(m_pAi->GetState(), OUT_OF_PLAY);

@@ -243,6 +243,31 @@ TEST_F(FinderTest, SeedRaysEndForAGoalNearTheFloorAndACrateThatNeverFits)
     EXPECT_TRUE(m_pFinder->GetPossibleSeedPositions(pDeep, Graph()).empty());
 }
 
+// The look-ahead tries each move's place for its crate and searches a path
+// from (0, 1, 0) to the goal; the crate goes back where it was.
+TEST_F(FinderTest, LookAheadWritesWhatItFinds)
+{
+    Start({{-6, 6, 2, -6, 6}});
+    TakeableCrate* pCrate = AddCrate(CRATE, 15, 0, 15);
+    BuildGraph();
+    Finder::MoveList moves = {RankedMove(Move(CRATE, MakeOrientation(10, 0, 10, 0, 0, 0)), pCrate),
+                              RankedMove(Move(CRATE, MakeOrientation(-10, 0, 10, 0, 0, 0)), pCrate)};
+    bool found = true;
+    EXPECT_EQ(OutputOf([&] { found = m_pFinder->LookAhead(&moves, Graph()); }),
+              "STARTING LOOK AHEAD (2 moves)\n..LOOK AHEAD FINISHED\n");
+    EXPECT_FALSE(found) << "the goal stands on the step";
+    EXPECT_EQ(pCrate->GetOrientation()->GetVertex(), VertexBase(15, 0, 15));
+
+    Start({}, 1);
+    pCrate = AddCrate(CRATE, 15, 0, 15);
+    BuildGraph();
+    moves = {RankedMove(Move(CRATE, MakeOrientation(10, 0, 10, 0, 0, 0)), pCrate)};
+    EXPECT_EQ(OutputOf([&] { found = m_pFinder->LookAhead(&moves, Graph()); }),
+              "STARTING LOOK AHEAD (1 moves)\n.GOOD LORD! LOOK AHEAD FOUND A WINNING MOVE!!!\n");
+    EXPECT_TRUE(found);
+    EXPECT_EQ(pCrate->GetOrientation()->GetVertex(), VertexBase(15, 0, 15));
+}
+
 TEST_F(FinderTest, ReachabilityKeepsTheCratesState)
 {
     Start({{-6, 6, 2, -6, 6}});
