@@ -144,6 +144,15 @@ Orientation operator-(const Orientation& a, const Orientation& b)
     return r;
 }
 
+Orientation OrientationAt(const VertexBase& position)
+{
+    Orientation o;
+    o.x = position.x;
+    o.y = position.y;
+    o.z = position.z;
+    return o;
+}
+
 Orientation Interpolate(const Orientation& a, const Orientation& b, float t)
 {
     Orientation r;

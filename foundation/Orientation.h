@@ -75,6 +75,10 @@ Orientation operator-(const Orientation& a, const Orientation& b);
 // is 180).
 Orientation Interpolate(const Orientation& a, const Orientation& b, float t);
 
+// The orientation at the point, with no rotation: what an object placed by
+// a point alone (a sphere's centre) answers for its orientation.
+Orientation OrientationAt(const VertexBase& position);
+
 } // namespace Trevalder
 
 #endif

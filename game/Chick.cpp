@@ -3,8 +3,6 @@
 #include "engine/Engine.h"
 #include "game/CrocHome.h"
 #include "game/Egg.h"
-#include "scene/BoundingSphere.h"
-#include "world/Level.h"
 #include "world/Message.h"
 #include "world/Player.h"
 
@@ -76,31 +74,8 @@ void Chick::SetState(State s)
 
 SharedPtr<GameObject> Chick::FindShed()
 {
-    SharedPtr<GameObject> pHome;
-    Level* pLevel = GetLevel();
-    if (!pLevel)
-    {
-        return pHome;
-    }
-    const VertexBase position = GetPosition();
-    float best = FARTHEST_HOME_SQUARED;
-    for (const auto& entry : Engine::Instance()->GetGameObjects(pLevel->GetId(), pLevel->GetRoomId()))
-    {
-        if (!dynamic_cast<CrocHome*>(entry.second.GetPtr()))
-        {
-            continue;
-        }
-        const VertexBase& centre = entry.second->GetBoundingSphere()->GetCentre();
-        const float dx = centre.x - position.x;
-        const float dz = centre.z - position.z;
-        const float squareDistance = dx * dx + dz * dz;
-        if (squareDistance < best)
-        {
-            best = squareDistance;
-            pHome = entry.second;
-        }
-    }
-    return pHome;
+    return ChooseCrocHome(GetLevel(), GetPosition(), FARTHEST_HOME_SQUARED,
+                          [](float squared, float best) { return squared < best; });
 }
 
 void Chick::Decide()

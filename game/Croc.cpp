@@ -3,8 +3,6 @@
 #include "engine/Engine.h"
 #include "game/Chick.h"
 #include "game/CrocHome.h"
-#include "scene/BoundingSphere.h"
-#include "world/Level.h"
 #include "world/Message.h"
 
 namespace Trevalder
@@ -99,32 +97,7 @@ void Croc::SetState(State s)
 
 SharedPtr<GameObject> Croc::GetHome()
 {
-    SharedPtr<GameObject> pHome;
-    Level* pLevel = GetLevel();
-    if (!pLevel)
-    {
-        return pHome;
-    }
-    const VertexBase position = GetPosition();
-    float best = 0;
-    for (const Engine::GameObjectMap::value_type& entry :
-         Engine::Instance()->GetGameObjects(pLevel->GetId(), pLevel->GetRoomId()))
-    {
-        if (!dynamic_cast<CrocHome*>(entry.second.GetPtr()))
-        {
-            continue;
-        }
-        const VertexBase& centre = entry.second->GetBoundingSphere()->GetCentre();
-        const float dx = centre.x - position.x;
-        const float dz = centre.z - position.z;
-        const float squareDistance = dx * dx + dz * dz;
-        if (squareDistance > best)
-        {
-            best = squareDistance;
-            pHome = entry.second;
-        }
-    }
-    return pHome;
+    return ChooseCrocHome(GetLevel(), GetPosition(), 0, [](float squared, float best) { return squared > best; });
 }
 
 void Croc::HandlePlayerCollision(CharacterGameObject* pPlayer)

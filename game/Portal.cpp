@@ -22,11 +22,7 @@ void Portal::SetOrientation(const Orientation& o)
 
 Orientation* Portal::GetOrientation()
 {
-    m_orientation = Orientation();
-    const VertexBase& centre = m_sphere.GetCentre();
-    m_orientation.x = centre.x;
-    m_orientation.y = centre.y;
-    m_orientation.z = centre.z;
+    m_orientation = OrientationAt(m_sphere.GetCentre());
     return &m_orientation;
 }
 

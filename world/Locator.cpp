@@ -38,11 +38,7 @@ void Locator::SetOrientation(const Orientation& o)
 
 Orientation* Locator::GetOrientation()
 {
-    m_orientation = Orientation();
-    const VertexBase& centre = m_sphere.GetCentre();
-    m_orientation.x = centre.x;
-    m_orientation.y = centre.y;
-    m_orientation.z = centre.z;
+    m_orientation = OrientationAt(m_sphere.GetCentre());
     return &m_orientation;
 }
 

@@ -9,6 +9,7 @@
 #include "support/ReportCapture.h"
 #include "support/SavedPicture.h"
 #include "support/TestBitmap.h"
+#include "support/TopDownView.h"
 
 #include <gtest/gtest.h>
 
@@ -134,22 +135,11 @@ TEST_F(BlastWaveEffectTest, TheWaveSpreadsOverTheGround)
     bare.Init(0, 40, 3, 0, 0);
     bare.Reset(VertexBase(0, 0.1f, 0));
 
-    // Screen x is world x, screen up is world -z: 80 / 3 pixels a unit.
-    auto pixel = [](float x, float z) {
-        const float perUnit = GlContext::WIDTH / 24.0f;
-        return GlContext::ReadPixel(static_cast<int>(GlContext::WIDTH / 2 + x * perUnit),
-                                    static_cast<int>(GlContext::HEIGHT / 2 - z * perUnit));
-    };
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i)
         {
             StepFrame(0.025f);
-            glMatrixMode(GL_PROJECTION);
-            glLoadIdentity();
-            glOrtho(-12, 12, -9, 9, -20, 20);
-            glMatrixMode(GL_MODELVIEW);
-            glLoadIdentity();
-            glRotatef(90, 1, 0, 0);
+            TopDownView();
             glClearColor(0, 0, 1, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             glDisable(GL_TEXTURE_2D);
@@ -173,21 +163,21 @@ TEST_F(BlastWaveEffectTest, TheWaveSpreadsOverTheGround)
 
     frames(4);
     SaveWindowPicture("blast_wave_0.1s");
-    EXPECT_FALSE(isGround(pixel(0.5f, 0.5f)));
-    EXPECT_FALSE(isGround(pixel(3.5f, -3.5f)));
-    EXPECT_TRUE(isGround(pixel(4.5f, 0)));
-    EXPECT_TRUE(isGround(pixel(0, 4.5f)));
+    EXPECT_FALSE(isGround(GroundPixel(0.5f, 0.5f)));
+    EXPECT_FALSE(isGround(GroundPixel(3.5f, -3.5f)));
+    EXPECT_TRUE(isGround(GroundPixel(4.5f, 0)));
+    EXPECT_TRUE(isGround(GroundPixel(0, 4.5f)));
     frames(4);
     SaveWindowPicture("blast_wave_0.2s");
-    EXPECT_TRUE(is(pixel(4, 4), 255, 0, 0));
-    EXPECT_TRUE(is(pixel(4, -4), 255, 0, 255));
-    EXPECT_TRUE(is(pixel(-4, -4), 0, 255, 255));
-    EXPECT_TRUE(is(pixel(-4, 4), 255, 255, 0));
-    EXPECT_FALSE(isGround(pixel(7.5f, 7.5f)));
-    EXPECT_TRUE(isGround(pixel(8.5f, 0)));
-    EXPECT_TRUE(isGround(pixel(-3, 8.5f)));
+    EXPECT_TRUE(is(GroundPixel(4, 4), 255, 0, 0));
+    EXPECT_TRUE(is(GroundPixel(4, -4), 255, 0, 255));
+    EXPECT_TRUE(is(GroundPixel(-4, -4), 0, 255, 255));
+    EXPECT_TRUE(is(GroundPixel(-4, 4), 255, 255, 0));
+    EXPECT_FALSE(isGround(GroundPixel(7.5f, 7.5f)));
+    EXPECT_TRUE(isGround(GroundPixel(8.5f, 0)));
+    EXPECT_TRUE(isGround(GroundPixel(-3, 8.5f)));
 
     wave.Init(0, 40, 3, 0, 0); // the bare wave alone: only the ground
     frames(1);
-    EXPECT_TRUE(isGround(pixel(0.5f, 0.5f)));
+    EXPECT_TRUE(isGround(GroundPixel(0.5f, 0.5f)));
 }

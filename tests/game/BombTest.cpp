@@ -1,18 +1,14 @@
 #include "game/Bomb.h"
 
-#include "engine/ConfigHack.h"
 #include "game/BlastWaveEffect.h"
 #include "game/Croc.h"
 #include "scene/BillBoard.h"
 #include "scene/Earthquake.h"
 #include "support/CharacterWorld.h"
+#include "support/ContentFixture.h"
 #include "support/CountingSolid.h"
-#include "support/EngineFixture.h"
-#include "support/FrameStep.h"
 #include "support/GlContext.h"
-#include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
-#include "support/SoundLog.h"
 #include "support/TestBitmap.h"
 #include "world/Level.h"
 #include "world/Player.h"
@@ -20,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,25 +28,20 @@ typedef WithCountingShadow<Bomb> ShadowedBomb;
 
 const char* const RECORD = "bomb.leaf\n50\n0\n50\n0\n0\n0\n";
 
-class BombTest : public EngineFixture
+class BombTest : public ContentFixture
 {
 protected:
+    BombTest() : ContentFixture(true) {}
+
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        if (!GlContext::Ensure())
+        ContentFixture::SetUp();
+        if (IsSkipped())
         {
-            GTEST_SKIP() << "no display for GL";
+            return;
         }
-        GlContext::ResetState();
-        ConfigHack();
-        Enter("test_a");
-        ResetFrameClock();
-        m_pSounds = new SoundLog;
-        m_pEngine->SetSoundPlayer(m_pSounds);
         m_pEngine->SetConfigValue("wav_explosion", "boom.wav");
         m_pEngine->GetEarthquake()->Reset();
-        m_files.reset(new SceneFiles);
         m_files->Write("bomb.leaf", LeafFile(8, "4", 2, BoxFaces(-0.5f, 0.5f, 0, 1, -0.5f, 0.5f), false));
         m_files->Write("blast.bmp", TestBitmap(8, 8, TestRgb{255, 0, 0}));
         m_files->Write("blast_a.bmp", TestBitmap(8, 8, TestRgb{255, 255, 255}));
@@ -61,14 +51,6 @@ protected:
         m_pPlayer = m_pEngine->GetPlayer();
         m_pPlayer->SetOrientation(MakeOrientation(3, 1, 4, 0, 90, 0));
     }
-    void TearDown() override
-    {
-        m_pEngine->ClearGameObjects();
-        m_pEngine->ClearMessageQueue();
-        m_pEngine->SetSoundPlayer(new SoundPlayer);
-        EngineFixture::TearDown();
-    }
-
     bool Load(Bomb* pBomb, const std::string& record = RECORD)
     {
         return m_files->LoadRecord(record, [&](File* pFile) { return pBomb->Load(pFile); });
@@ -99,14 +81,6 @@ protected:
         }
     }
 
-    void At(double t)
-    {
-        m_pEngine->SetElapsedTime(t);
-        m_pEngine->UpdateMessageQueue();
-    }
-
-    std::unique_ptr<SceneFiles> m_files;
-    SoundLog* m_pSounds = 0;
     Player* m_pPlayer = 0;
 };
 
@@ -170,8 +144,7 @@ TEST_F(BombTest, ItExplodesAtThePlayerOnceUntilItIsReset)
     EXPECT_FALSE(Wave(*pBomb)->IsDone());
     EXPECT_EQ(0.0f, pBomb->GetFlash()->GetSize());
     EXPECT_EQ(MakeOrientation(3, 1, 4, 0, 90, 0), *pBomb->GetFlash()->GetOrientation());
-    const std::string boom = m_pEngine->GetConfigValue("data_dir") + "boom.wav";
-    EXPECT_EQ(std::vector<std::string>{boom}, m_pSounds->played);
+    EXPECT_EQ(std::vector<std::string>{SoundPath("boom.wav")}, m_pSounds->played);
     Earthquake* pQuake = m_pEngine->GetEarthquake();
     EXPECT_TRUE(pQuake->IsActive());
     EXPECT_EQ(3.0f, pQuake->GetDuration());

@@ -1,16 +1,12 @@
 #include "game/Button.h"
 
-#include "engine/ConfigHack.h"
-#include "support/EngineFixture.h"
-#include "support/FrameStep.h"
-#include "support/LeafFiles.h"
+#include "support/ContentFixture.h"
 #include "support/ReportCapture.h"
 #include "world/Message.h"
 #include "world/Player.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,16 +35,12 @@ public:
 const char* const SET_POSE = "0\n1\n0\n0\n90\n0\n";
 const char* const UNSET_POSE = "0\n0\n0\n0\n0\n0\n";
 
-class ButtonTest : public EngineFixture
+class ButtonTest : public ContentFixture
 {
 protected:
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        ConfigHack();
-        Enter("test_a");
-        ResetFrameClock();
-        m_files.reset(new SceneFiles);
+        ContentFixture::SetUp();
         m_files->Write("knob.leaf", LeafFile(8, "4", 2, UpFacingSquare(-0.5f, 0.5f, 0, -0.5f, 0.5f), false));
         for (int id : {7, 8})
         {
@@ -57,13 +49,6 @@ protected:
             m_pEngine->HoldGameObject(0, 0, m_listeners.back());
         }
     }
-    void TearDown() override
-    {
-        m_pEngine->ClearGameObjects();
-        m_pEngine->ClearMessageQueue();
-        EngineFixture::TearDown();
-    }
-
     // A button of id 30 whose messages "open" (to 7) and "close" (to 8) take
     // the delay given.
     SharedPtr<Button> MakeButton(const std::string& delay = "3")
@@ -86,17 +71,8 @@ protected:
         }
     }
 
-    // Delivers what is due at engine time t.
-    void At(double t)
-    {
-        m_pEngine->SetElapsedTime(t);
-        m_pEngine->UpdateMessageQueue();
-    }
-
     float Height(Button* pButton) { return pButton->GetOrientation()->y; }
 
-    // Made after the engine fixture's data root, which it replaces.
-    std::unique_ptr<SceneFiles> m_files;
     std::vector<SharedPtr<Listener>> m_listeners;
 };
 

@@ -2,7 +2,6 @@
 // in a level of one room (id 3) with a character list that has a "chick".
 #include "game/Chick.h"
 
-#include "engine/ConfigHack.h"
 #include "game/ChickHolder.h"
 #include "game/CrocHome.h"
 #include "game/Egg.h"
@@ -10,13 +9,11 @@
 #include "states/EngineRunning.h"
 #include "support/CharacterFiles.h"
 #include "support/CharacterWorld.h"
+#include "support/ContentFixture.h"
 #include "support/CountingSolid.h"
-#include "support/EngineFixture.h"
 #include "support/GlContext.h"
-#include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
 #include "support/ScriptedGraph.h"
-#include "support/SoundLog.h"
 #include "support/TestLevelFactory.h"
 #include "support/TestRoom.h"
 #include "world/CharacterManager.h"
@@ -27,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,25 +34,21 @@ namespace
 
 const char* const EGG_PLACE = "2\n0\n-4\n0\n0\n0\n";
 
-class ChickWorld : public EngineFixture
+class ChickWorld : public ContentFixture
 {
 protected:
+    ChickWorld() : ContentFixture(true) {}
+
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        if (!GlContext::Ensure())
+        ContentFixture::SetUp();
+        if (IsSkipped())
         {
-            GTEST_SKIP() << "no display for GL";
+            return;
         }
-        GlContext::ResetState();
-        ConfigHack();
         Body::s_g = m_pEngine->GetConfigFloat("gravity");
         CharacterControl::Init();
         ChickBehaviour::Init();
-        Enter("test_a");
-        ResetFrameClock();
-        m_pSounds = new SoundLog;
-        m_pEngine->SetSoundPlayer(m_pSounds);
         for (const char* key : {"egg_wav", "wav_chick_safe", "wav_dead_chick"})
         {
             m_pEngine->SetConfigValue(key, (std::string(key) + ".wav").c_str());
@@ -65,7 +57,6 @@ protected:
         m_pEngine->SetConfigValue("egg_particle", "spark.leaf");
         m_pEngine->SetConfigValue("egg_num_texture", "numbers.attr");
 
-        m_files.reset(new SceneFiles);
         m_files->Write("egg.leaf", LeafFile(8, "4", 2, BoxFaces(-0.5f, 0.5f, 0, 1, -0.5f, 0.5f), false));
         m_files->Write("spark.leaf", LeafFile(8, "4", 2, UpFacingSquare(-0.1f, 0.1f, 0, -0.1f, 0.1f), false));
         m_files->Write("numbers.attr", "1\ndepth\n1\nspark.leaf\n");
@@ -86,10 +77,7 @@ protected:
     {
         ChickShedBehaviour::SetVisibilityGraph(SharedPtr<VisibilityGraph>());
         CharacterManager::Instance()->Clear();
-        m_pEngine->ClearGameObjects();
-        m_pEngine->ClearMessageQueue();
-        m_pEngine->SetSoundPlayer(new SoundPlayer);
-        EngineFixture::TearDown();
+        ContentFixture::TearDown();
     }
 
     // Reads an egg record of the file version.
@@ -155,17 +143,9 @@ protected:
 
     Chick* ChickOf(int id) { return dynamic_cast<Chick*>(m_pEngine->GetGameObject(id).GetPtr()); }
 
-    // Delivers what is due at engine time t.
-    void At(double t)
-    {
-        m_pEngine->SetElapsedTime(t);
-        m_pEngine->UpdateMessageQueue();
-    }
+    // The sound the key names.
+    std::string Sound(const char* key) { return SoundPath(std::string(key) + ".wav"); }
 
-    std::string Sound(const char* key) { return m_pEngine->GetConfigValue("data_dir") + key + ".wav"; }
-
-    std::unique_ptr<SceneFiles> m_files;
-    SoundLog* m_pSounds = 0;
     SharedPtr<Level> m_pLevel;
     Player* m_pPlayer = 0;
 };

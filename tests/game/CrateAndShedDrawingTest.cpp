@@ -9,6 +9,7 @@
 #include "support/CrateYard.h"
 #include "support/GlContext.h"
 #include "support/TestValues.h"
+#include "support/TopDownView.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +23,17 @@ namespace
 class CrateAndShedDrawing : public BuiltDataTest
 {
 protected:
-    // The mean brightness of the 5 x 5 pixels about the ground point (x, z):
-    // screen x is world x, screen up is world -z, 80 / 3 pixels to the unit.
+    // The mean brightness of the 5 x 5 pixels about the ground point (x, z)
+    // of the view from above.
     static float Brightness(float x, float z)
     {
-        const float perUnit = GlContext::WIDTH / 24.0f;
-        int cx = static_cast<int>(GlContext::WIDTH / 2 + x * perUnit);
-        int cy = static_cast<int>(GlContext::HEIGHT / 2 - z * perUnit);
+        const GlContext::Point centre = GroundPoint(x, z);
         float sum = 0;
         for (int dx = -2; dx <= 2; ++dx)
         {
             for (int dy = -2; dy <= 2; ++dy)
             {
-                GlContext::Rgb p = GlContext::ReadPixel(cx + dx, cy + dy);
+                GlContext::Rgb p = GlContext::ReadPixel(centre.x + dx, centre.y + dy);
                 sum += p.r + p.g + p.b;
             }
         }
@@ -69,12 +68,7 @@ TEST_F(CrateAndShedDrawing, TheShedsShadowDarkensTheGroundAndCratesCastNone)
         pCrate->RefreshShadow();
     }
 
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-12, 12, -9, 9, -20, 20);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glRotatef(90, 1, 0, 0);
+    TopDownView();
     glClearColor(0, 0, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_TEXTURE_2D);

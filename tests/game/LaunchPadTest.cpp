@@ -1,7 +1,6 @@
 #include "game/LaunchPad.h"
 
-#include "engine/ConfigHack.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFixture.h"
 #include "support/RecordFile.h"
 #include "support/ReportCapture.h"
 #include "world/Npc.h"
@@ -9,37 +8,24 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace Trevalder;
 
 namespace
 {
 
-class LaunchPadTest : public EngineFixture
+class LaunchPadTest : public ContentFixture
 {
 protected:
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        ConfigHack();
-        Enter("test_a");
-        m_pEngine->SetElapsedTime(0);
+        ContentFixture::SetUp();
         m_pPad = new LaunchPad;
         m_pPad->SetId(40);
         m_pEngine->HoldGameObject(0, 0, m_pPad);
     }
-    void TearDown() override
-    {
-        m_pEngine->ClearGameObjects();
-        m_pEngine->ClearMessageQueue();
-        EngineFixture::TearDown();
-    }
-
-    void At(double t)
-    {
-        m_pEngine->SetElapsedTime(t);
-        m_pEngine->UpdateMessageQueue();
-    }
-
     SharedPtr<LaunchPad> m_pPad;
 };
 
@@ -91,8 +77,6 @@ TEST_F(LaunchPadTest, EachBadRecordReportsItsMessage)
     for (const auto& c : cases)
     {
         LaunchPad pad;
-        ReportCapture reports;
-        EXPECT_FALSE(LoadRecord(&pad, c.record));
-        EXPECT_TRUE(reports.Has(c.message)) << c.message;
+        EXPECT_EQ(FailureReport([&] { return LoadRecord(&pad, c.record); }, 1), std::vector<std::string>{c.message});
     }
 }

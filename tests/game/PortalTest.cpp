@@ -1,15 +1,13 @@
 #include "game/Portal.h"
 
-#include "engine/ConfigHack.h"
 #include "engine/FirstPersonCamera.h"
 #include "game/PortalDestination.h"
 #include "states/EngineRunning.h"
 #include "support/CharacterWorld.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFixture.h"
 #include "support/GlContext.h"
 #include "support/RecordFile.h"
 #include "support/ReportCapture.h"
-#include "support/SoundLog.h"
 #include "support/TestLevelFactory.h"
 #include "world/Level.h"
 #include "world/Npc.h"
@@ -43,20 +41,19 @@ const Orientation ARRIVAL = MakeOrientation(12, 2, -9, 0, 90, 0);
 // Level 0 of rooms 0 and 1 played by the running state, room 0 current,
 // with a portal (id 101, at the origin, radius 2) in room 0 and its
 // destination (id 102) in room 1.
-class PortalTest : public EngineFixture
+class PortalTest : public ContentFixture
 {
 protected:
+    PortalTest() : ContentFixture(true) {}
+
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        if (!GlContext::Ensure())
+        ContentFixture::SetUp();
+        if (IsSkipped())
         {
-            GTEST_SKIP() << "no display for GL";
+            return;
         }
-        ConfigHack();
         m_pEngine->SetConfigValue("portal", "whoosh.wav");
-        m_pSounds = new SoundLog;
-        m_pEngine->SetSoundPlayer(m_pSounds);
         m_pRunning = ER();
         m_pRunning->OnNewLevel();
         m_pRunning->SetCameraStyle(new FirstPersonCamera);
@@ -73,13 +70,6 @@ protected:
         m_pPlayer = m_pEngine->GetPlayer();
         m_pPlayer->SetOrientation(MakeOrientation(1, 0, 0, 0, 0, 0));
     }
-    void TearDown() override
-    {
-        m_pEngine->ClearGameObjects();
-        m_pEngine->SetSoundPlayer(new SoundPlayer);
-        EngineFixture::TearDown();
-    }
-
     template <class T> SharedPtr<T> Add(T* pObject, int id, int roomId)
     {
         SharedPtr<T> held(pObject);
@@ -102,7 +92,6 @@ protected:
     }
 
     LevelServerWith m_levels{new TestLevelFactory};
-    SoundLog* m_pSounds = 0;
     EngineRunning* m_pRunning = 0;
     Level* m_pLevel = 0;
     Player* m_pPlayer = 0;
@@ -134,22 +123,20 @@ TEST_F(PortalTest, TheRecordsPlaceThePortalAndItsDestination)
 
     const struct
     {
+        SharedPtr<GameObject> (*make)();
         const char* record;
         const char* message;
     } cases[] = {
-        {"0\n0\n", "Failed to load bounding sphere centre"},
-        {"0\n0\n0\n2\n", "Expected ID for portal destination."},
+        {&NewObject<Portal>, "0\n0\n", "Failed to load bounding sphere centre"},
+        {&NewObject<Portal>, "0\n0\n0\n2\n", "Expected ID for portal destination."},
+        {&NewObject<PortalDestination>, "1\n2\n", "Expected orientation Z."},
     };
     for (const auto& c : cases)
     {
-        Portal portal;
-        ReportCapture reports;
-        EXPECT_FALSE(LoadRecord(&portal, c.record));
-        EXPECT_TRUE(reports.Has(c.message)) << c.message;
+        SharedPtr<GameObject> pObject = c.make();
+        EXPECT_EQ(FailureReport([&] { return LoadRecord(pObject.GetPtr(), c.record); }, 1),
+                  std::vector<std::string>{c.message});
     }
-    ReportCapture reports;
-    EXPECT_FALSE(LoadRecord(&place, "1\n2\n"));
-    EXPECT_TRUE(reports.Has("Expected orientation Z."));
 }
 
 TEST_F(PortalTest, ThePlayerArrivesInTheDestinationsRoomWithTheCamera)
@@ -163,8 +150,7 @@ TEST_F(PortalTest, ThePlayerArrivesInTheDestinationsRoomWithTheCamera)
     EXPECT_EQ(ARRIVAL, *m_pRunning->GetCamera()->GetOrientation());
     EXPECT_EQ(1, m_pLevel->GetRoomId());
     EXPECT_EQ(1, m_pVisitor->entries);
-    EXPECT_EQ((std::vector<std::string>{m_pEngine->GetConfigValue("data_dir") + "whoosh.wav"}),
-              m_pSounds->played);
+    EXPECT_EQ(std::vector<std::string>{SoundPath("whoosh.wav")}, m_pSounds->played);
 }
 
 // A destination id that names no object, or an object that is not a
