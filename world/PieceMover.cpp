@@ -106,15 +106,22 @@ bool PieceMover::LoadExplosion()
         pEngine->ReportError("Bad particle name for piece.");
         return false;
     }
-    int count = static_cast<int>(pEngine->GetConfigFloat("piece_num_particles"));
+    float count = pEngine->GetConfigFloat("piece_num_particles");
     if (count == 0)
     {
+        return false;
+    }
+    // A configuration value: anything may stand there, but each burst holds
+    // one body per particle, and no int holds a count beyond its range.
+    if (!(count > 0 && count <= ExplosionEffect::MAX_PARTICLES))
+    {
+        pEngine->ReportError("Bad piece_num_particles.");
         return false;
     }
     for (ExplosionEffect& burst : m_bursts)
     {
         burst = ExplosionEffect();
-        burst.Init(count, pSolid, 10.0f, 10.0f);
+        burst.Init(static_cast<int>(count), pSolid, 10.0f, 10.0f);
     }
     return true;
 }

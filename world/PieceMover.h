@@ -93,8 +93,9 @@ public:
 
     // The particle solid and count from the configuration; false after
     // "Bad particle name for piece." when the solid cannot be loaded, and
-    // false without a message when the count is 0.  A second call starts the
-    // bursts afresh.
+    // false without a message when the count is 0, and false after
+    // "Bad piece_num_particles." for a count no burst holds.  A second call
+    // starts the bursts afresh.
     bool LoadExplosion();
     const ExplosionEffect& GetBurst(int i) const { return m_bursts[i]; }
     // Starts the four bursts together at one point.

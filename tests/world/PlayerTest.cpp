@@ -90,6 +90,10 @@ TEST_F(PlayerTest, ABadPlayerFileFailsTheLoad)
         {"player.txt", "none.comp", "10", {"Bad particle name for piece."}},
         // No particles: the load fails without a message of its own.
         {"player.txt", "box.comp", "0", {}},
+        // Counts no burst can hold, or no int at all.
+        {"player.txt", "box.comp", "-3", {"Bad piece_num_particles."}},
+        {"player.txt", "box.comp", "1e12", {"Bad piece_num_particles."}},
+        {"player.txt", "box.comp", "nan", {"Bad piece_num_particles."}},
     };
     for (const Case& c : cases)
     {
