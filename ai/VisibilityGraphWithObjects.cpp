@@ -1,7 +1,6 @@
 #include "ai/VisibilityGraphWithObjects.h"
 
 #include "ai/VisibilityPoint.h"
-#include "foundation/Geometry.h"
 #include "scene/BoundingBox.h"
 #include "game/TakeableCrate.h"
 #include "scene/BoundingSphere.h"
@@ -24,27 +23,10 @@ const float CELL_DROP = 2.0f;
 // Beyond the sweep's radius, room for rounding in the quick box test.
 const float BOX_MARGIN = 0.01f;
 
-// The whole part of v toward zero, when it fits an int.
-bool ToCellCoordinate(float v, int* pOut)
-{
-    // Written so that NaN fails too.
-    if (!(v > -2147483648.0f && v < 2147483648.0f))
-    {
-        return false;
-    }
-    *pOut = static_cast<int>(v);
-    return true;
-}
-
 bool ToCell(const VertexBase& p, CubeMap::Coord* pCell)
 {
-    return ToCellCoordinate(p.x, &pCell->x) && ToCellCoordinate(p.y - CELL_DROP, &pCell->y) &&
-           ToCellCoordinate(p.z, &pCell->z);
-}
-
-int SnapToCell(float value)
-{
-    return static_cast<int>(Snap(value, 1.0f));
+    return CubeMap::ToCell(p.x, &pCell->x) && CubeMap::ToCell(p.y - CELL_DROP, &pCell->y) &&
+           CubeMap::ToCell(p.z, &pCell->z);
 }
 
 // Whether the segment from a to b passes through the box grown by the
@@ -242,11 +224,13 @@ VisibilityGraphWithObjects::MovedPiece::MovedPiece(VisibilityGraphWithObjects* p
     {
         return;
     }
+    // Nor does one whose cells lie beyond the grid's coordinates.
     const BoundingBox& box = m_mover.pVolume->GetBoundingBox();
-    m_mover.x0 = SnapToCell(box.xmin);
-    m_mover.x1 = SnapToCell(box.xmax);
-    m_mover.z0 = SnapToCell(box.zmin);
-    m_mover.z1 = SnapToCell(box.zmax);
+    if (!CubeMap::SnapToCell(box.xmin, &m_mover.x0) || !CubeMap::SnapToCell(box.xmax, &m_mover.x1) ||
+        !CubeMap::SnapToCell(box.zmin, &m_mover.z0) || !CubeMap::SnapToCell(box.zmax, &m_mover.z1))
+    {
+        return;
+    }
     m_pGraph->m_pMover = &m_mover;
 }
 

@@ -21,12 +21,46 @@ namespace
 
 const float GROUND_TOLERANCE = 0.00005f;
 
-int SnapToCell(float value)
+// The ranges of a box's cells on each axis, lo to hi (not included): the
+// bounds snapped.  False when a bound has no cell (beyond the int range, or
+// NaN): such a box covers none.
+struct CellRange
 {
-    return static_cast<int>(Snap(value, 1.0f));
+    int lo[3];
+    int hi[3];
+};
+
+bool SnappedRange(const BoundingBox& box, CellRange* pRange)
+{
+    const float lo[3] = {box.xmin, box.ymin, box.zmin};
+    const float hi[3] = {box.xmax, box.ymax, box.zmax};
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        if (!CubeMap::SnapToCell(lo[axis], &pRange->lo[axis]) || !CubeMap::SnapToCell(hi[axis], &pRange->hi[axis]))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
+
+bool CubeMap::ToCell(float value, int* pCell)
+{
+    // Written so that NaN fails too.
+    if (!(value > -2147483648.0f && value < 2147483648.0f))
+    {
+        return false;
+    }
+    *pCell = static_cast<int>(value);
+    return true;
+}
+
+bool CubeMap::SnapToCell(float value, int* pCell)
+{
+    return ToCell(Snap(value, 1.0f), pCell);
+}
 
 bool CubeMap::Coord::operator<(const Coord& rhs) const
 {
@@ -140,12 +174,16 @@ void CubeMap::Unset(const Coord& c)
 
 void CubeMap::Set(const BoundingBox& box, unsigned char code)
 {
-    int x1 = SnapToCell(box.xmax), y1 = SnapToCell(box.ymax), z1 = SnapToCell(box.zmax);
-    for (int x = SnapToCell(box.xmin); x < x1; ++x)
+    CellRange r;
+    if (!SnappedRange(box, &r))
     {
-        for (int y = SnapToCell(box.ymin); y < y1; ++y)
+        return;
+    }
+    for (int x = r.lo[0]; x < r.hi[0]; ++x)
+    {
+        for (int y = r.lo[1]; y < r.hi[1]; ++y)
         {
-            for (int z = SnapToCell(box.zmin); z < z1; ++z)
+            for (int z = r.lo[2]; z < r.hi[2]; ++z)
             {
                 Set(Coord(x, y, z), code);
             }
@@ -155,8 +193,13 @@ void CubeMap::Set(const BoundingBox& box, unsigned char code)
 
 bool CubeMap::Intersects(const BoundingBox& box) const
 {
-    int x0 = SnapToCell(box.xmin), y0 = SnapToCell(box.ymin), z0 = SnapToCell(box.zmin);
-    int x1 = SnapToCell(box.xmax), y1 = SnapToCell(box.ymax), z1 = SnapToCell(box.zmax);
+    CellRange r;
+    if (!SnappedRange(box, &r))
+    {
+        return false;
+    }
+    const int x0 = r.lo[0], y0 = r.lo[1], z0 = r.lo[2];
+    const int x1 = r.hi[0], y1 = r.hi[1], z1 = r.hi[2];
     if (x0 >= x1 || y0 >= y1 || z0 >= z1)
     {
         return false;
@@ -196,11 +239,19 @@ bool CubeMap::Intersects(const BoundingSphere& sphere) const
 
 bool CubeMap::IsBoxFullyOccupied(const BoundingBox& box) const
 {
-    for (int x = static_cast<int>(box.xmin); x < box.xmax; ++x)
+    // Cells lie below every maximum, so a maximum that has none of its own
+    // leaves cells without one too: such a box is not occupied.
+    int x0, y0, z0, top;
+    if (!ToCell(box.xmin, &x0) || !ToCell(box.ymin, &y0) || !ToCell(box.zmin, &z0) || !ToCell(box.xmax, &top) ||
+        !ToCell(box.ymax, &top) || !ToCell(box.zmax, &top))
     {
-        for (int y = static_cast<int>(box.ymin); y < box.ymax; ++y)
+        return false;
+    }
+    for (int x = x0; x < box.xmax; ++x)
+    {
+        for (int y = y0; y < box.ymax; ++y)
         {
-            for (int z = static_cast<int>(box.zmin); z < box.zmax; ++z)
+            for (int z = z0; z < box.zmax; ++z)
             {
                 unsigned char code = Get(Coord(x, y, z));
                 if (code != OCCUPIED && code != FLOOR)
@@ -215,19 +266,23 @@ bool CubeMap::IsBoxFullyOccupied(const BoundingBox& box) const
 
 void CubeMap::SetUnset(const HeightServer& heightServer, bool set)
 {
-    const BoundingBox& box = heightServer.GetBoundingBox();
-    int x1 = SnapToCell(box.xmax), z1 = SnapToCell(box.zmax);
-    int lowest = SnapToCell(box.ymin);
-    for (int x = SnapToCell(box.xmin); x < x1; ++x)
+    CellRange r;
+    if (!SnappedRange(heightServer.GetBoundingBox(), &r))
     {
-        for (int z = SnapToCell(box.zmin); z < z1; ++z)
+        return;
+    }
+    const int lowest = r.lo[1];
+    for (int x = r.lo[0]; x < r.hi[0]; ++x)
+    {
+        for (int z = r.lo[2]; z < r.hi[2]; ++z)
         {
             float h = 0;
-            if (!heightServer.GetHeight(static_cast<float>(x), static_cast<float>(z), &h))
+            int c = 0;
+            if (!heightServer.GetHeight(static_cast<float>(x), static_cast<float>(z), &h) ||
+                !ToCell(h + GROUND_TOLERANCE, &c))
             {
                 continue;
             }
-            int c = static_cast<int>(h + GROUND_TOLERANCE);
             if (h - static_cast<float>(c) > GROUND_TOLERANCE)
             {
                 Set(Coord(x, c, z), set ? HALF : EMPTY);

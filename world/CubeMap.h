@@ -95,9 +95,16 @@ public:
     // Forgets the cell.
     void Unset(const Coord& c);
 
+    // The cell coordinate of a value: its whole part toward zero, or snapped
+    // to a whole value (halves away from zero).  False, with no cell, for a
+    // value beyond the int range or NaN.
+    static bool ToCell(float value, int* pCell);
+    static bool SnapToCell(float value, int* pCell);
+
     // Box ranges: on each axis from the minimum snapped to a whole value
     // (halves away from zero) up to, not including, the snapped maximum; a
-    // box 0.2 to 1.8 covers cells 0 and 1.
+    // box 0.2 to 1.8 covers cells 0 and 1.  A box with a bound that has no
+    // cell covers none: Set sets nothing, Intersects is false.
     void Set(const BoundingBox& box, unsigned char code);
     // True as soon as a cell of the box's range is occupied.
     bool Intersects(const BoundingBox& box) const;
@@ -105,7 +112,8 @@ public:
     bool Intersects(const BoundingSphere& sphere) const;
     // True when every cell reads OCCUPIED or FLOOR (HALF does not count).
     // Its range differs: from each minimum truncated toward zero, every
-    // whole value still below the maximum.
+    // whole value still below the maximum.  False for a box with a bound
+    // that has no cell.
     bool IsBoxFullyOccupied(const BoundingBox& box) const;
 
     // Fill or clear (writing EMPTY, which stays stored) the cells under the

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,42 @@ TEST(CubeMap, BoxRangesSnapWhileTheFullTestTruncates)
 
     EXPECT_TRUE(map.Intersects(BoundingSphere(VertexBase(0.5f, 0.5f, 0.5f), 0.4f)));
     EXPECT_FALSE(map.Intersects(BoundingSphere(VertexBase(4, 1.5f, 4), 1)));
+}
+
+TEST(CubeMap, BoxesReachingBeyondTheIntRangeCoverNoCell)
+{
+    CubeMap map;
+    map.Set(BoundingBox(0, 1, 0, 1, 0, 1), CubeMap::OCCUPIED);
+    const float far = 3e9f, nan = std::numeric_limits<float>::quiet_NaN();
+    // Each reaches cell 0, and below the floor too.
+    const std::vector<BoundingBox> boxes = {
+        BoundingBox(-far, 1, -3, 1, 0, 1), BoundingBox(0, far, -3, 1, 0, 1), BoundingBox(0, 1, -3, 1, nan, 1),
+        BoundingBox(0, 1, -far, 1, 0, 1)};
+    for (const BoundingBox& box : boxes)
+    {
+        SCOPED_TRACE(testing::Message() << box.xmin << " " << box.xmax << " " << box.ymin << " " << box.zmin);
+        EXPECT_FALSE(map.Intersects(box));
+        EXPECT_FALSE(map.IsBoxFullyOccupied(box));
+        map.Set(box, CubeMap::HALF);
+        EXPECT_EQ(map.GetNumCells(), 1);
+        EXPECT_EQ(map.Get(Cell(0, 0, 0)), CubeMap::OCCUPIED);
+    }
+    EXPECT_FALSE(map.Intersects(BoundingSphere(VertexBase(nan, 0.5f, 0.5f), 0.4f)));
+
+    // Ground that far away fills nothing either.
+    HeightServer wide;
+    AddFloor(&wide, 1.5f, -far, 2, 0, 2);
+    map.Set(wide);
+    EXPECT_EQ(map.GetNumCells(), 1);
+
+    int cell = 7;
+    EXPECT_FALSE(CubeMap::SnapToCell(2147483648.0f, &cell));
+    EXPECT_FALSE(CubeMap::ToCell(nan, &cell));
+    EXPECT_EQ(cell, 7);
+    EXPECT_TRUE(CubeMap::SnapToCell(-2.5f, &cell));
+    EXPECT_EQ(cell, -3);
+    EXPECT_TRUE(CubeMap::ToCell(-2.5f, &cell));
+    EXPECT_EQ(cell, -2);
 }
 
 TEST(CubeMap, WalksStepHalfLevelsButNeverAFullOne)
