@@ -328,8 +328,8 @@ TEST_F(EngineNetworkTest, OnlyMessagesToPlayOnThePlayerOrAHeldObjectAreDelivered
     ReceiveOnAnotherThread({
         new Message("object", 0, 9, 5, MOVING),                // delivered
         new Message("player", 0, 9, 0, DEAD),                  // delivered
-        new Message("beep.wav", 0, 9, -999, 0),                // special recipient
-        new Message("cutscene1.txt", 0, 9, -888, 0),           // special recipient
+        new Message("beep.wav", 0, 9, RecipientId::SOUND, 0),  // special recipient
+        new Message("cutscene1.txt", 0, 9, RecipientId::CUT_SCENE, 0), // special recipient
         new Message("nobody", 0, 9, 77, MOVING),               // no such object
         new Message("unknown negative", 0, 9, -5, MOVING),     // no such object
         new Message("code too high", 0, 9, 5, NUM_STATES),     // not a state
