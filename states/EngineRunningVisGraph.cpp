@@ -7,6 +7,7 @@
 #include "scene/BoundingBox.h"
 #include "world/Level.h"
 #include "world/Player.h"
+#include "world/Room.h"
 #include "world/Takeable.h"
 
 namespace Trevalder
@@ -142,7 +143,17 @@ void EngineRunningVisGraph::ResetAis()
     {
         if (Ai* pAi = dynamic_cast<Ai*>(entry.second.GetPtr()))
         {
+            // A crate the rival carried rests where it was taken from again.
+            // The graph, rebuilt for the level while it was carried, learns
+            // of it as of a drop there.
+            Takeable* pCarried = pAi->IsCarryingPiece() ? pAi->GetCurrentPiece() : 0;
             pAi->ResetPieceMover();
+            Level* pLevel = SharedGraph()->GetLevel();
+            if (pCarried && pCarried->GetState() == UNKNOWN && pLevel && pCarried->GetLevel() == pLevel &&
+                pLevel->GetRoom() && pCarried->GetRoomId() == pLevel->GetRoom()->GetId())
+            {
+                RecalcVisGraphPieceDropped(pCarried);
+            }
             pAi->SetState(OUT_OF_PLAY);
             pAi->SetState(UNKNOWN);
             pAi->OnRoomEntry();

@@ -55,7 +55,9 @@ public:
     // Every takeable of every level and room back to its start.
     static void ResetTakeables();
     // Every rival of every level and room: its carrier back to idle, out of
-    // play and back, then its room entry.  No level of play has one.
+    // play and back, then its room entry.  A crate it carried rests where it
+    // was taken from again, in the graph too when the graph is of its room.
+    // No level of play has one.
     static void ResetAis();
 
     // The piece's box meets the level's scene or another piece's box.

@@ -1,6 +1,7 @@
 #include "world/PieceMover.h"
 
 #include "ai/Ai.h"
+#include "ai/VisibilityGraphWithObjects.h"
 #include "engine/Engine.h"
 #include "engine/SoundPlayer.h"
 #include "scene/Earthquake.h"
@@ -569,11 +570,21 @@ TEST_F(PieceMoverTest, ResetAisResetsEveryRivalAndItsCarrying)
     m_pYard->GetLevel()->AddGameObject(pRival);
     Stand(pRival.GetPtr(), 2, 0, 0, 90);
     ASSERT_TRUE(pRival->ActionTakePiece(pCrate));
+    EngineRunningVisGraph::RecalcVisGraphPieceTaken(pCrate);
     pRival->SetState(FADING);
+    // A restart: the graph is rebuilt while the crate is carried.
+    EngineRunningVisGraph::RecalcVisGraph(m_pYard->GetLevel());
+    const VertexBase top(0, 3, 0);
+    SharedPtr<VisibilityGraph> pGraph = EngineRunningVisGraph::GetVisibilityGraph();
+    ASSERT_FALSE(pGraph->IsNode(top));
 
     EngineRunningVisGraph::ResetAis();
     EXPECT_FALSE(pRival->IsCarryingPiece());
     EXPECT_EQ(pCrate->GetState(), UNKNOWN);
+    // Resting again, and in the graph: its marker and its cells.
+    EXPECT_TRUE(pGraph->IsNode(top));
+    const CubeMap& cells = static_cast<VisibilityGraphWithObjects*>(pGraph.GetPtr())->GetCubeMap();
+    EXPECT_EQ(cells.Get(CubeMap::Coord(0, 1, 0)), CubeMap::OCCUPIED);
     EXPECT_EQ(pRival->GetState(), UNKNOWN);
     EXPECT_EQ(*pRival->GetOrientation(), pRival->GetStartOrientation()); // its room entry
     EXPECT_STREQ(pRival->GetTypeName(), "ai");
