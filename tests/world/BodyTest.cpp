@@ -10,10 +10,15 @@ TEST(Body, LandingBouncesAboveATenthAndStopsAtOrBelow)
 {
     Body body;
     body.SetFalling(true);
+    Orientation o;
+    body.RecalcHeight(1.0f, &o); // a second of falling, which the bounce forgets
     body.SetVerticalVel(5.0f);
     body.Bounce();
     EXPECT_TRUE(body.IsFalling());
     EXPECT_FLOAT_EQ(-0.5f, body.GetVerticalVel());
+    // The fall time starts again: the next step adds only its own time's gravity.
+    body.RecalcHeight(0.25f, &o);
+    EXPECT_FLOAT_EQ(-0.5f + 0.25f * Body::GetGravity(), body.GetVerticalVel());
 
     body.SetVerticalVel(0.1001f);
     body.BounceWithDamping(0.5f);
