@@ -1,0 +1,139 @@
+# Shared steps of the newcomer scripts, sourced by them: a fresh folder
+# holding only the built game, its archive and the default key map; the game
+# started there on a virtual display of its own; a log of the script's steps;
+# screenshots of the game's window; the game ended as a player ends it.
+#
+# A script sets NEWCOMER_OUT (where the log, the game's output and the
+# pictures go) and NEWCOMER_DISPLAY (a display number no one else uses),
+# then calls, in this order:
+#   newcomer_prepare GAME     the fresh folder from the built GAME (its
+#                             data.glue and keymap.cfg lie beside it)
+#   newcomer_start            the display, then the game, its window found
+#   newcomer_log / newcomer_shot / newcomer_key / newcomer_hold ...
+#   newcomer_quit             Ctrl+Q, and the exit status checked
+# The display and the game are stopped on any exit of the script.
+
+NEWCOMER_FOLDER=""
+NEWCOMER_GAME_PID=""
+NEWCOMER_XVFB_PID=""
+NEWCOMER_WINDOW=""
+NEWCOMER_T0=$(date +%s.%N)
+
+newcomer_log()
+{
+    local t
+    t=$(awk -v a="$NEWCOMER_T0" -v b="$(date +%s.%N)" 'BEGIN { printf "%7.2f", b - a }')
+    echo "[$t s] $*" | tee -a "$NEWCOMER_OUT/steps.log"
+}
+
+newcomer_fail()
+{
+    newcomer_log "FAILED: $*"
+    exit 1
+}
+
+newcomer_prepare()
+{
+    local game=$1 from
+    from=$(dirname "$game")
+    [ -x "$game" ] || newcomer_fail "no built game at $game (run ./play.sh once, or name the game)"
+    for file in data.glue keymap.cfg; do
+        [ -f "$from/$file" ] || newcomer_fail "no $file beside $game"
+    done
+    mkdir -p "$NEWCOMER_OUT"
+    : > "$NEWCOMER_OUT/steps.log"
+    NEWCOMER_FOLDER=$(mktemp -d /tmp/vorn-newcomer.XXXXXX)
+    # The game finds its data beside its own executable, so it is copied, not linked.
+    cp "$game" "$from/data.glue" "$from/keymap.cfg" "$NEWCOMER_FOLDER/"
+    newcomer_log "fresh folder $NEWCOMER_FOLDER: $(ls "$NEWCOMER_FOLDER" | tr '\n' ' ')"
+}
+
+newcomer_cleanup()
+{
+    [ -n "$NEWCOMER_GAME_PID" ] && kill "$NEWCOMER_GAME_PID" 2>/dev/null
+    [ -n "$NEWCOMER_XVFB_PID" ] && kill "$NEWCOMER_XVFB_PID" 2>/dev/null
+    [ -n "$NEWCOMER_FOLDER" ] && rm -rf "$NEWCOMER_FOLDER"
+}
+
+newcomer_start()
+{
+    [ -e "/tmp/.X$NEWCOMER_DISPLAY-lock" ] && newcomer_fail "display :$NEWCOMER_DISPLAY is in use"
+    trap newcomer_cleanup EXIT
+    Xvfb ":$NEWCOMER_DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    NEWCOMER_XVFB_PID=$!
+    export DISPLAY=":$NEWCOMER_DISPLAY"
+    local i
+    for i in $(seq 100); do
+        [ -e "/tmp/.X11-unix/X$NEWCOMER_DISPLAY" ] && break
+        sleep 0.1
+    done
+    export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+    (cd "$NEWCOMER_FOLDER" && exec ./vorn) > "$NEWCOMER_OUT/game-stdout.txt" 2>&1 &
+    NEWCOMER_GAME_PID=$!
+    # The toolkit does not name the process on its window; the display is
+    # ours alone, so the window is found by its title.
+    NEWCOMER_WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vorn' | tail -n 1)
+    [ -n "$NEWCOMER_WINDOW" ] || newcomer_fail "the game's window did not open"
+    xdotool windowfocus --sync "$NEWCOMER_WINDOW"
+    newcomer_log "game started (pid $NEWCOMER_GAME_PID, window $NEWCOMER_WINDOW on :$NEWCOMER_DISPLAY)"
+}
+
+# Seconds until the game's output holds a line matching the pattern (grep -E).
+newcomer_wait_output()
+{
+    local pattern=$1 seconds=$2 i
+    for i in $(seq $((seconds * 10))); do
+        grep -qE "$pattern" "$NEWCOMER_OUT/game-stdout.txt" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The game's window as a PNG in the output folder.
+newcomer_shot()
+{
+    local name=$1
+    xwd -silent -id "$NEWCOMER_WINDOW" | convert xwd:- "png:$NEWCOMER_OUT/$name.png"
+    newcomer_log "screenshot $name.png"
+}
+
+# Keys typed (xdotool key names), one after the other.
+newcomer_key()
+{
+    newcomer_log "type $*"
+    xdotool key --delay 120 "$@"
+}
+
+# A key held down for some seconds, then released.
+newcomer_hold()
+{
+    local key=$1 seconds=$2
+    newcomer_log "hold $key for $seconds s"
+    xdotool keydown "$key"
+    sleep "$seconds"
+    xdotool keyup "$key"
+}
+
+# A value of the saved game state "gs.cfg" in the game's folder.
+newcomer_saved()
+{
+    awk -v k="$1" '$1 == k { print $2 }' "$NEWCOMER_FOLDER/gs.cfg" 2>/dev/null
+}
+
+# Ctrl+Q ends the game; it must end by itself, with status 0.
+newcomer_quit()
+{
+    newcomer_log "type ctrl+q"
+    xdotool key ctrl+q
+    local i status
+    for i in $(seq 100); do
+        kill -0 "$NEWCOMER_GAME_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$NEWCOMER_GAME_PID" 2>/dev/null && newcomer_fail "the game did not end on ctrl+q"
+    wait "$NEWCOMER_GAME_PID"
+    status=$?
+    NEWCOMER_GAME_PID=""
+    [ "$status" -eq 0 ] || newcomer_fail "the game ended with status $status"
+    newcomer_log "game ended with status 0"
+}
