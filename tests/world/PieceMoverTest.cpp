@@ -123,6 +123,14 @@ protected:
 
     void TearDown() override
     {
+        // The engine's player outlives the yard and its scene files: it lets
+        // go of a piece it still carries while the piece's solid is whole,
+        // and of the yard's level, so the next test starts it idle.
+        if (m_pPlayer)
+        {
+            m_pPlayer->ResetPieceMover();
+            m_pPlayer->SetLevel(0);
+        }
         PieceMover::SetBoxTests(RUNNING_STATE_TESTS);
         Engine::Instance()->SetSoundPlayer(SharedPtr<SoundPlayer>());
         m_pYard.reset();
