@@ -174,8 +174,10 @@ TEST_F(LevelFactorySimpleTest, EveryMessageNamesTheWorkersFileAndLine)
         EXPECT_FALSE(Load(c.lines)) << c.message;
         EXPECT_TRUE(Reported(capture, c.line, c.message)) << c.message << "\n"
                                                           << testing::PrintToString(capture.Lines());
-        ASSERT_FALSE(capture.Lines().empty());
-        EXPECT_EQ(c.workerFailed, capture.Lines().back() == "Failed loading worker.") << c.message;
+        // One case reporting nothing must not hide the cases after it.
+        EXPECT_FALSE(capture.Lines().empty()) << c.message;
+        EXPECT_EQ(c.workerFailed, !capture.Lines().empty() && capture.Lines().back() == "Failed loading worker.")
+            << c.message;
     }
 }
 

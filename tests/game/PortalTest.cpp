@@ -109,17 +109,21 @@ TEST_F(PortalTest, TheRecordsPlaceThePortalAndItsDestination)
     EXPECT_EQ(2.0f, m_pPortal->GetBoundingSphere()->GetRadius());
 
     // Each answers from its own place, not from one that all of its kind
-    // share.
+    // share: an answer still holds after another's was asked for.
     Portal other;
     other.SetOrientation(MakeOrientation(5, 6, 7, 10, 20, 30));
-    EXPECT_EQ(MakeOrientation(5, 6, 7, 0, 0, 0), *other.GetOrientation());
-    EXPECT_EQ(MakeOrientation(0, 0, 0, 0, 0, 0), *m_pPortal->GetOrientation());
+    const Orientation* pOtherPlace = other.GetOrientation();
+    const Orientation* pPortalPlace = m_pPortal->GetOrientation();
+    EXPECT_EQ(MakeOrientation(5, 6, 7, 0, 0, 0), *pOtherPlace);
+    EXPECT_EQ(MakeOrientation(0, 0, 0, 0, 0, 0), *pPortalPlace);
     PortalDestination place;
     ASSERT_TRUE(LoadRecord(&place, "1\n2\n3\n0\n45\n0\n"));
     EXPECT_STREQ("portaldest", place.GetTypeName());
-    EXPECT_EQ(VertexBase(1, 2, 3), place.GetBoundingSphere()->GetCentre());
-    EXPECT_EQ(VertexBase(12, 2, -9), m_pDestination->GetBoundingSphere()->GetCentre());
-    EXPECT_EQ(1.0f, m_pDestination->GetBoundingSphere()->GetRadius());
+    const BoundingSphere* pPlaceSphere = place.GetBoundingSphere();
+    const BoundingSphere* pDestinationSphere = m_pDestination->GetBoundingSphere();
+    EXPECT_EQ(VertexBase(1, 2, 3), pPlaceSphere->GetCentre());
+    EXPECT_EQ(VertexBase(12, 2, -9), pDestinationSphere->GetCentre());
+    EXPECT_EQ(1.0f, pDestinationSphere->GetRadius());
 
     const struct
     {
