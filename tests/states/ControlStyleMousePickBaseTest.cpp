@@ -3,10 +3,10 @@
 #include "ai/AiCollectBehaviour.h"
 #include "ai/AiRunToBehaviour.h"
 #include "ai/SingleNotifier.h"
-#include "engine/Camera.h"
 #include "game/TakeableCrate.h"
 #include "scene/BoundingSphere.h"
 #include "support/CharacterWorld.h"
+#include "support/FixedCamera.h"
 #include "support/RunningStateFixture.h"
 #include "support/TestLevelFactory.h"
 #include "support/TestValues.h"
@@ -21,28 +21,6 @@ using namespace Trevalder;
 
 namespace
 {
-
-// A camera fixed at its eye, looking at a point.
-class FixedCamera : public Camera
-{
-public:
-    FixedCamera(const VertexBase& eye, const VertexBase& target) : m_eye(eye), m_target(target) { Reset(); }
-    void Reset() override
-    {
-        Camera::Reset();
-        m_orientation = MakeOrientation(m_eye.x, m_eye.y, m_eye.z, 0, 0, 0);
-    }
-    void Draw() override
-    {
-        Reset();
-        LookAt(m_target);
-    }
-    void DrawRotation() override {}
-
-private:
-    VertexBase m_eye;
-    VertexBase m_target;
-};
 
 // Levels of the meadow with crates of our data (2 x 2 x 2, standing on
 // their middle) at the places listed, ids from 101 in list order.
