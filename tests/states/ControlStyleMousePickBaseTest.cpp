@@ -312,6 +312,31 @@ TEST_F(ControlStyleMousePickBaseTest, FindsTheEighthObjectInTheFirstColour)
     EXPECT_EQ(Crate(7), m_pStyle->GetCurrentBehaviour()->GetTarget().GetPtr());
 }
 
+// The pick starts from a pixel of its own, whatever the buffer held
+// there: a depth left nearer than the room hides nothing.
+TEST_F(ControlStyleMousePickBaseTest, APickStartsFromAClearedPixelWhateverTheBufferHeld)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    Play({VertexBase(0, 0, -6)}, MakeOrientation(6, 0, 6, 0, 0, 0));
+    const std::pair<int, int> onCrate = Pointer(VertexBase(0, 1, -6));
+    // The click as the shell reports it, handled by the style alone.
+    for (bool down : {true, false})
+    {
+        m_pStyle->MousePos(onCrate.first, onCrate.second);
+        m_pStyle->MouseButton(down, false, false);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearDepth(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearDepth(1);
+    m_pStyle->Draw();
+    EXPECT_EQ(101, m_pStyle->GetSelectedId());
+}
+
 // An object that is not resting is no pick: the click goes to the ground
 // behind it.
 TEST_F(ControlStyleMousePickBaseTest, APickedObjectNotInStateZeroFallsThroughToTheGround)
