@@ -332,6 +332,11 @@ TEST_F(EvaluatorsTest, PathToGoalLeavesTheCrateAndTheGraphAsTheyWere)
     EXPECT_EQ(score, 0) << "the step cannot be climbed";
     EXPECT_EQ(pRamp->GetState(), UNKNOWN);
     EXPECT_EQ(SortedLinks(*Graph()), before);
+    // A crate in another state is back in it afterwards.
+    pRamp->SetState(TAKEN);
+    evaluator.Score(RankedMove(Move(RAMP, Orientation()), pRamp), m_pAi, Graph(), &score);
+    EXPECT_EQ(pRamp->GetState(), TAKEN);
+    EXPECT_EQ(SortedLinks(*Graph()), before);
 
     // Against the step, the ramp leads up to the goal.
     Clear();
