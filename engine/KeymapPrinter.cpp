@@ -151,18 +151,44 @@ void KeymapPrinter::DrawJoystick(float x, float y)
 {
     m_joyAIcon.Draw(y, x, y + BUTTON_SIZE, x + BUTTON_SIZE);
     m_joyBIcon.Draw(y + BUTTON_SIZE, x + BUTTON_SIZE, y + 2 * BUTTON_SIZE, x + 2 * BUTTON_SIZE);
+    TextWriter* pWriter = Engine::Instance()->GetTextWriter();
+    if (pWriter)
+    {
+        pWriter->BeginBatch();
+    }
     m_joyActionCaption.Draw();
     m_joyViewCaption.Draw();
+    if (pWriter)
+    {
+        pWriter->EndBatch();
+    }
 }
 
 void KeymapPrinter::DrawKeyboard(float x, float y)
 {
+    // The caps in one draw, then their letters in one and the two captions
+    // beside the keys in one: the same pixels as drawing key after key, since
+    // no letter reaches another key's cap, for a fraction of the driver's work.
+    TextWriter* pWriter = Engine::Instance()->GetTextWriter();
+    if (pWriter)
+    {
+        pWriter->BeginBatch();
+    }
     for (const ShownKey& key : KEYBOARD_KEYS)
     {
-        DrawOneKey(BoundChar(key.function), key.r, key.g, key.b, key.darkLetter, x + key.column, y + key.row, 1);
+        AddKey(BoundChar(key.function), key.r, key.g, key.b, key.darkLetter, x + key.column, y + key.row, 1);
+    }
+    DrawAddedKeys(pWriter);
+    if (pWriter)
+    {
+        pWriter->BeginBatch();
     }
     m_actionCaption.Draw();
     m_viewCaption.Draw();
+    if (pWriter)
+    {
+        pWriter->EndBatch();
+    }
     glPushMatrix();
     glScalef(MENU_CAPTION_SCALE, MENU_CAPTION_SCALE, MENU_CAPTION_SCALE);
     m_menuCaption.Draw();
@@ -172,9 +198,20 @@ void KeymapPrinter::DrawKeyboard(float x, float y)
 
 void KeymapPrinter::DrawOneKey(char c, float r, float g, float b, bool darkLetter, float x, float y, float size)
 {
+    TextWriter* pWriter = Engine::Instance()->GetTextWriter();
+    if (pWriter)
+    {
+        pWriter->BeginBatch();
+    }
+    AddKey(c, r, g, b, darkLetter, x, y, size);
+    DrawAddedKeys(pWriter);
+}
+
+void KeymapPrinter::AddKey(char c, float r, float g, float b, bool darkLetter, float x, float y, float size)
+{
     Engine* pEngine = Engine::Instance();
     pEngine->PushColour(r, g, b, 1);
-    m_keyIcon.Draw(y, x, y + size, x + size);
+    m_keyIcon.Add(y, x, y + size, x + size);
     pEngine->PopColour();
     float shade = darkLetter ? 0.0f : 1.0f;
     pEngine->PushColour(shade, shade, shade, 1);
@@ -185,6 +222,15 @@ void KeymapPrinter::DrawOneKey(char c, float r, float g, float b, bool darkLette
         pWriter->PrintNoBlend(x + 0.25f - 0.5f * pWriter->GetCharacterWidth(c), y, text);
     }
     pEngine->PopColour();
+}
+
+void KeymapPrinter::DrawAddedKeys(TextWriter* pWriter)
+{
+    m_keyIcon.DrawAdded();
+    if (pWriter)
+    {
+        pWriter->EndBatch();
+    }
 }
 
 void KeymapPrinter::CheckRebinding()

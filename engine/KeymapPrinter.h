@@ -12,7 +12,9 @@
 //
 // each cap one cell square: white with a black letter, Z red and Blue blue
 // with white letters; then the action and view captions and the menu
-// caption (at 0.7 scale).  The joystick layout puts button A, 1.5 cells
+// caption (at 0.7 scale).  The caps go to the driver in one draw call, their
+// letters in another and the two captions in a third, as pixels the same as
+// those of drawing one after another.  The joystick layout puts button A, 1.5 cells
 // square, at (x + 1.5, y) and button B diagonally below and to its right,
 // then the two joystick captions.  The burst draws after either layout.
 //
@@ -35,6 +37,7 @@ namespace Trevalder
 {
 
 class Effect;
+class TextWriter;
 
 class KeymapPrinter
 {
@@ -77,6 +80,11 @@ private:
     // Restarts the burst once for every shown key bound anew since the last
     // keyboard drawing.
     void CheckRebinding();
+    // Keeps a key as DrawOneKey draws it: its cap for the icon's next batch,
+    // its letter for the text writer's batch, begun by the caller.
+    void AddKey(char c, float r, float g, float b, bool darkLetter, float x, float y, float size);
+    // Draws the kept caps, then ends the writer's batch with their letters.
+    void DrawAddedKeys(TextWriter* pWriter);
 
     TexturedQuad m_keyIcon;
     TextLeaf m_actionCaption;

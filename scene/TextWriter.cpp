@@ -23,7 +23,8 @@ const float SHADOW_OFFSET = 0.01f;
 
 } // namespace
 
-TextWriter::TextWriter() : m_built(false), m_pTexture(0), m_maxLines(DEFAULT_MAX_LINES)
+TextWriter::TextWriter()
+    : m_built(false), m_pTexture(0), m_maxLines(DEFAULT_MAX_LINES), m_holding(false), m_heldBlended(false)
 {
 }
 
@@ -163,23 +164,54 @@ void TextWriter::PrintNoBlend(float x, float y, const char* text)
     float colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
     AddText(x, y, 0, 0, text, colour);
-    DrawBatch();
+    if (!m_holding)
+    {
+        DrawBatch();
+    }
 }
 
 void TextWriter::Print(float x, float y, const char* text)
 {
-    glPushAttrib(GL_ENABLE_BIT);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_BLEND);
     float shadow[4], colour[4];
     ShadowColours(shadow, colour);
     if (text && m_built)
     {
         AddText(x, y, 0, 0, text, shadow);
         AddText(x, y, SHADOW_OFFSET, SHADOW_OFFSET, text, colour);
+    }
+    if (m_holding)
+    {
+        m_heldBlended = true;
+        return;
+    }
+    glPushAttrib(GL_ENABLE_BIT);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    DrawBatch();
+    glPopAttrib();
+}
+
+void TextWriter::BeginBatch()
+{
+    m_holding = true;
+}
+
+void TextWriter::EndBatch()
+{
+    m_holding = false;
+    if (m_heldBlended)
+    {
+        glPushAttrib(GL_ENABLE_BIT);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_BLEND);
+        DrawBatch();
+        glPopAttrib();
+    }
+    else
+    {
         DrawBatch();
     }
-    glPopAttrib();
+    m_heldBlended = false;
 }
 
 void TextWriter::ScrollPrint(const std::string& line)

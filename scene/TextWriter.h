@@ -63,6 +63,14 @@ public:
     // Draws text with a black drop shadow, alpha blended.
     void Print(float x, float y, const char* text);
 
+    // The texts printed from BeginBatch to EndBatch are kept and drawn by
+    // EndBatch in one call, in the order printed, each in the colour it was
+    // printed in: for texts printed one after another under one model-view
+    // matrix with nothing else drawn between them.  The batch is blended as
+    // Print blends when a Print is among them, else blending is as it is.
+    void BeginBatch();
+    void EndBatch();
+
     void ScrollPrint(const std::string& line);
     void DrawScrollingItems();
     void ClearScrollingItems();
@@ -104,6 +112,9 @@ private:
     int m_maxLines;
     std::map<unsigned char, float> m_widths;
     std::vector<GlyphVertex> m_batch;
+    // Between BeginBatch and EndBatch; and whether a Print was held.
+    bool m_holding;
+    bool m_heldBlended;
 };
 
 } // namespace Trevalder

@@ -67,12 +67,8 @@ bool TexturedQuad::Load(File* pFile)
     return Load(image, alpha);
 }
 
-void TexturedQuad::Draw(float top, float left, float bottom, float right)
+void TexturedQuad::SetState()
 {
-    if (!m_pTexture)
-    {
-        return;
-    }
     glPushMatrix();
     glPushAttrib(GL_ENABLE_BIT);
     glTranslated(0, 0, TextWriter::Z_OFFSET);
@@ -85,7 +81,21 @@ void TexturedQuad::Draw(float top, float left, float bottom, float right)
     // so culling is off for the quad alone.
     glDisable(GL_CULL_FACE);
     m_pTexture->Bind();
+}
 
+void TexturedQuad::RestoreState()
+{
+    glPopAttrib();
+    glPopMatrix();
+}
+
+void TexturedQuad::Draw(float top, float left, float bottom, float right)
+{
+    if (!m_pTexture)
+    {
+        return;
+    }
+    SetState();
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0);
     glVertex3f(CellX(left), CellY(bottom), 0);
@@ -96,9 +106,53 @@ void TexturedQuad::Draw(float top, float left, float bottom, float right)
     glTexCoord2f(0, 1);
     glVertex3f(CellX(left), CellY(top), 0);
     glEnd();
+    RestoreState();
+}
 
+void TexturedQuad::Add(float top, float left, float bottom, float right)
+{
+    if (!m_pTexture)
+    {
+        return;
+    }
+    float colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    // The corners in Draw's order.
+    AddCorner(CellX(left), CellY(bottom), 0, 0, colour);
+    AddCorner(CellX(right), CellY(bottom), 1, 0, colour);
+    AddCorner(CellX(right), CellY(top), 1, 1, colour);
+    AddCorner(CellX(left), CellY(top), 0, 1, colour);
+}
+
+void TexturedQuad::AddCorner(float x, float y, float u, float v, const float colour[4])
+{
+    Corner corner = {x, y, u, v, {colour[0], colour[1], colour[2], colour[3]}};
+    m_added.push_back(corner);
+}
+
+void TexturedQuad::DrawAdded()
+{
+    if (m_added.empty() || !m_pTexture)
+    {
+        m_added.clear();
+        return;
+    }
+    SetState();
+    // The colour array leaves the current colour undefined.
+    glPushAttrib(GL_CURRENT_BIT);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    const GLsizei stride = sizeof(Corner);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(2, GL_FLOAT, stride, &m_added[0].x);
+    glTexCoordPointer(2, GL_FLOAT, stride, &m_added[0].u);
+    glColorPointer(4, GL_FLOAT, stride, m_added[0].colour);
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(m_added.size()));
+    glPopClientAttrib();
     glPopAttrib();
-    glPopMatrix();
+    RestoreState();
+    m_added.clear(); // keeps its room for the next batch
 }
 
 } // namespace Trevalder
