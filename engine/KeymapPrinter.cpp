@@ -166,9 +166,9 @@ void KeymapPrinter::DrawJoystick(float x, float y)
 
 void KeymapPrinter::DrawKeyboard(float x, float y)
 {
-    // The caps in one draw, then their letters in one and the two captions
-    // beside the keys in one: the same pixels as drawing key after key, since
-    // no letter reaches another key's cap, for a fraction of the driver's work.
+    // The caps in one draw, then their letters in one and the captions in
+    // one: the same pixels as drawing key after key, since no letter reaches
+    // another key's cap, for a fraction of the driver's work.
     TextWriter* pWriter = Engine::Instance()->GetTextWriter();
     if (pWriter)
     {
@@ -185,14 +185,14 @@ void KeymapPrinter::DrawKeyboard(float x, float y)
     }
     m_actionCaption.Draw();
     m_viewCaption.Draw();
-    if (pWriter)
-    {
-        pWriter->EndBatch();
-    }
     glPushMatrix();
     glScalef(MENU_CAPTION_SCALE, MENU_CAPTION_SCALE, MENU_CAPTION_SCALE);
     m_menuCaption.Draw();
     glPopMatrix();
+    if (pWriter)
+    {
+        pWriter->EndBatch();
+    }
     CheckRebinding();
 }
 

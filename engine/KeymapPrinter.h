@@ -13,8 +13,8 @@
 // each cap one cell square: white with a black letter, Z red and Blue blue
 // with white letters; then the action and view captions and the menu
 // caption (at 0.7 scale).  The caps go to the driver in one draw call, their
-// letters in another and the two captions in a third, as pixels the same as
-// those of drawing one after another.  The joystick layout puts button A, 1.5 cells
+// letters in another and the three captions in a third, as pixels the same
+// as those of drawing one after another.  The joystick layout puts button A, 1.5 cells
 // square, at (x + 1.5, y) and button B diagonally below and to its right,
 // then the two joystick captions.  The burst draws after either layout.
 //

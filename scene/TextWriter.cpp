@@ -163,8 +163,13 @@ void TextWriter::PrintNoBlend(float x, float y, const char* text)
     }
     float colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
+    const size_t first = m_batch.size();
     AddText(x, y, 0, 0, text, colour);
-    if (!m_holding)
+    if (m_holding)
+    {
+        PlaceHeld(first);
+    }
+    else
     {
         DrawBatch();
     }
@@ -174,6 +179,7 @@ void TextWriter::Print(float x, float y, const char* text)
 {
     float shadow[4], colour[4];
     ShadowColours(shadow, colour);
+    const size_t first = m_batch.size();
     if (text && m_built)
     {
         AddText(x, y, 0, 0, text, shadow);
@@ -181,6 +187,7 @@ void TextWriter::Print(float x, float y, const char* text)
     }
     if (m_holding)
     {
+        PlaceHeld(first);
         m_heldBlended = true;
         return;
     }
@@ -196,9 +203,28 @@ void TextWriter::BeginBatch()
     m_holding = true;
 }
 
+void TextWriter::PlaceHeld(size_t first)
+{
+    // Each held text is placed by the model-view matrix it was printed
+    // under (affine, as the scene's are); the batch draws under the identity.
+    float m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    for (size_t i = first; i < m_batch.size(); ++i)
+    {
+        GlyphVertex& v = m_batch[i];
+        const float x = v.x, y = v.y, z = v.z;
+        v.x = m[0] * x + m[4] * y + m[8] * z + m[12];
+        v.y = m[1] * x + m[5] * y + m[9] * z + m[13];
+        v.z = m[2] * x + m[6] * y + m[10] * z + m[14];
+    }
+}
+
 void TextWriter::EndBatch()
 {
     m_holding = false;
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
     if (m_heldBlended)
     {
         glPushAttrib(GL_ENABLE_BIT);
@@ -211,6 +237,7 @@ void TextWriter::EndBatch()
     {
         DrawBatch();
     }
+    glPopMatrix();
     m_heldBlended = false;
 }
 

@@ -65,9 +65,10 @@ public:
 
     // The texts printed from BeginBatch to EndBatch are kept and drawn by
     // EndBatch in one call, in the order printed, each in the colour it was
-    // printed in: for texts printed one after another under one model-view
-    // matrix with nothing else drawn between them.  The batch is blended as
-    // Print blends when a Print is among them, else blending is as it is.
+    // printed in and where the model-view matrix then current put it: for
+    // texts printed one after another with nothing else drawn between them.
+    // The batch is blended as Print blends when a Print is among them, else
+    // blending is as it is.
     void BeginBatch();
     void EndBatch();
 
@@ -98,6 +99,9 @@ private:
     // Appends the quads of a text at text cell (x, y), moved by (dx, dy).
     void AddText(float x, float y, float dx, float dy, const char* text, const float colour[4]);
     void AddCorner(float x, float y, float u, float v, const float colour[4]);
+    // Moves the held corners from the index given on by the current
+    // model-view matrix.
+    void PlaceHeld(size_t first);
     // Draws the quads added so far in one call, as PrintNoBlend promises
     // (no lighting or depth test, no texture-coordinate generation, the font
     // bound), and empties the batch.
