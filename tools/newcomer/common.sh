@@ -97,6 +97,26 @@ newcomer_shot()
     newcomer_log "screenshot $name.png"
 }
 
+# Whether the game's window shows the letterbox: black bars over its top
+# and bottom (the title, the demo, the replay, game over).
+newcomer_letterboxed()
+{
+    local brightest
+    brightest=$(xwd -silent -id "$NEWCOMER_WINDOW" | convert xwd:- -crop 100x10+150+0 +repage \
+        -colorspace Gray -format "%[fx:maxima]" info:)
+    awk -v b="$brightest" 'BEGIN { exit !(b < 0.05) }'
+}
+
+# Whether the game's window shows play: the meadow's green across the bottom.
+newcomer_playing()
+{
+    local rgb
+    rgb=$(xwd -silent -id "$NEWCOMER_WINDOW" | convert xwd:- -gravity south -crop 60%x10%+0+0 +repage \
+        -resize 1x1! -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:)
+    set -- $rgb
+    [ "$2" -gt $(($1 + 30)) ] && [ "$2" -gt $(($3 + 30)) ]
+}
+
 # Keys typed (xdotool key names), one after the other.
 newcomer_key()
 {

@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# Plays the built game as a newcomer would, from the keyboard in real time:
+# the banner, the title, "level  1", level 1 won by steering its stupid home
+# with two crates, the replay, "level  2", then the pause menu's controls,
+# "direction keys", and play on.  Each screen is saved as a picture.
+#
+#   tools/newcomer/play-level1.sh [GAME] [OUT]
+#
+# GAME: the built game (default build/vorn, as ./play.sh builds it).
+# OUT: where the pictures, the step log, the game's output and the saved
+# "gs.cfg" go (default newcomer-level1/).  The display is :75 unless
+# NEWCOMER_DISPLAY names another.  Exits non-zero when a step fails.
+#
+# The route, worked out from level 1 as its number generates it: the player
+# starts at (0, 0) facing +z; after a restart the stupid wakes at (1.5, 1.5)
+# two seconds in and walks +z, turning a quarter (+z, +x, -z, -x in turn)
+# each time it is blocked; the ground-level shed stands at (10, -5), its door
+# towards +z.  The direction keys walk one way each (w +z, s -z, a +x,
+# d -x), and the route stops against walls and crates wherever it can:
+# - the ramp from (0, 5) to (2, 5): the stupid turns +x in front of it;
+# - the crate from (20, 10) to (11, 3): the stupid turns -z there, through
+#   the shed's door to its home;
+# - a second ramp from (0, -15) to (0, -2), south of the start.
+# Then the level is restarted from the pause menu (the crates stay, the
+# stupid starts afresh) and, while the stupid walks, the second ramp is
+# moved aside, so the replay has a drop to show.
+set -u
+cd "$(dirname "$0")/../.."
+GAME=${1:-build/vorn}
+NEWCOMER_OUT=${2:-newcomer-level1}
+NEWCOMER_DISPLAY=${NEWCOMER_DISPLAY:-75}
+source tools/newcomer/common.sh
+
+expect_saved()
+{
+    local got
+    got=$(newcomer_saved "$1")
+    [ "$got" = "$2" ] || newcomer_fail "gs.cfg has \"$1 $got\", not \"$1 $2\""
+    newcomer_log "gs.cfg: $1 $2"
+}
+
+newcomer_prepare "$GAME"
+newcomer_start
+
+# The banner is on the screen for the two frames of the load: it is checked
+# in the game's output.
+newcomer_wait_output "^Loading\.\.\.$" 30 || newcomer_fail "no banner"
+for line in "VORN version 1.1" "Steer the stupids home before the time runs out."; do
+    grep -qxF "$line" "$NEWCOMER_OUT/game-stdout.txt" || newcomer_fail "no banner line \"$line\""
+done
+newcomer_log "banner: VORN version 1.1 / Steer the stupids home before the time runs out. / Loading..."
+sleep 3
+newcomer_letterboxed || newcomer_fail "the title is not letterboxed"
+newcomer_shot 01-title
+
+newcomer_key space
+sleep 1
+newcomer_shot 02-level-1-announced
+
+newcomer_key space
+# The player lands on the meadow first.
+sleep 2
+newcomer_shot 03-level-1
+
+# The direction keys, from the pause menu (its first up or down press only
+# wakes it): controls, direction keys.
+newcomer_key space
+sleep 0.5
+newcomer_key s s s e
+sleep 0.3
+newcomer_key s s e
+sleep 0.5
+
+newcomer_log "a second ramp: from (0, -15) to (0, -2), for the replay"
+newcomer_hold s 3.6        # down to it, stopping against it: z -13.5
+sleep 0.4
+newcomer_key e
+sleep 0.4
+newcomer_hold w 2.26       # z -2.5
+sleep 1
+newcomer_key e
+sleep 0.8
+newcomer_hold w 0.4        # off it, north
+sleep 2                    # a key pressed while falling is not seen
+
+newcomer_log "the ramp: from (0, 5) to (2, 5)"
+newcomer_hold w 1.5        # up to the ramp along x 0, stopping against it: z 3.5
+sleep 0.4
+newcomer_key e
+sleep 0.4
+newcomer_shot 04-ramp-taken
+newcomer_hold a 0.4        # x 2 (the ramp lands on the unit the player stands in)
+sleep 0.5
+newcomer_hold w 0.2        # z 4.6, facing +z so the ramp keeps its heading
+sleep 0.6
+newcomer_key e
+sleep 0.8
+newcomer_shot 05-ramp-dropped
+
+newcomer_log "crate B: from (20, 10) to (11, 3)"
+newcomer_hold s 0.5        # off the ramp
+sleep 2                    # a key pressed while falling is not seen
+newcomer_hold a 5          # to the east wall: x 20
+sleep 0.5
+newcomer_hold w 3          # north along it to the crate at (20, 10): z 8.5
+sleep 0.5
+newcomer_key e
+sleep 0.4
+newcomer_hold s 1.1        # z 3.4
+sleep 0.7
+newcomer_hold d 1.77       # x 11.4
+sleep 0.8
+newcomer_key e
+sleep 0.8
+newcomer_shot 06-crate-dropped
+
+newcomer_log "restart: the stupid walks the route from its start"
+newcomer_key space
+sleep 0.5
+newcomer_key s s e         # restart level
+sleep 0.3
+newcomer_shot 07-restart-confirmation
+newcomer_key s e           # yes restart
+sleep 3
+newcomer_shot 08-level-1-again
+newcomer_key space
+start=$(date +%s)
+# The second ramp, south of the start and out of the stupid's way, moved
+# aside while it walks: its drop is the replay's.
+sleep 1.8                  # landing
+newcomer_hold s 0.6        # against it
+sleep 0.2
+newcomer_key e
+newcomer_hold d 0.4
+sleep 0.4
+newcomer_key e
+sleep 0.3
+newcomer_shot 09-second-ramp-moved
+
+newcomer_log "waiting for the stupid to get home"
+# The level completed, the replay is letterboxed: black bars at the top.
+for i in $(seq 200); do
+    newcomer_letterboxed && break
+    [ "$i" -eq 200 ] && { newcomer_shot 10-not-home; newcomer_fail "the stupid did not get home"; }
+    sleep 0.2
+done
+newcomer_shot 10-replay
+newcomer_log "level completed after $(( $(date +%s) - start )) s of play"
+# One drop replays for five seconds; only then is the next level saved.
+grep -q "real_level 1\.000000" "$NEWCOMER_OUT/game-stdout.txt" && newcomer_fail "no replay: the next level was saved at once"
+newcomer_wait_output "real_level 1\.000000" 20 || newcomer_fail "the next level was not saved"
+expect_saved real_level 1.000000
+# The fade to the announcement takes two seconds.
+sleep 3
+newcomer_shot 11-level-2-announced
+
+newcomer_key space
+sleep 2
+newcomer_shot 12-level-2
+newcomer_key space
+sleep 0.5
+newcomer_shot 13-paused
+newcomer_key s s s e
+sleep 0.5
+# The controls menu keeps its selection: "direction keys", chosen in level 1.
+newcomer_shot 14-controls
+newcomer_key e
+sleep 0.3
+newcomer_hold a 1
+sleep 0.5
+newcomer_shot 15-playing-on
+newcomer_playing || newcomer_fail "not back in play"
+expect_saved control_style dirkeys
+expect_saved camera_style fixed
+cp "$NEWCOMER_FOLDER/gs.cfg" "$NEWCOMER_OUT/gs.cfg"
+newcomer_quit
+newcomer_log "level 1 won by keys; level 2 reached and played on"
