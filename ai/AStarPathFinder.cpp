@@ -83,7 +83,7 @@ SharedPtr<AStarPathFinder::Node> AStarPathFinder::NodePool::GetNode(const Vertex
     return node;
 }
 
-SharedPtr<AStarPathFinder::Node> AStarPathFinder::NodePool::GetNodeByIndex(int index)
+AStarPathFinder::Node* AStarPathFinder::NodePool::NodeByIndex(int index)
 {
     if (m_byIndex.empty())
     {
@@ -97,7 +97,7 @@ SharedPtr<AStarPathFinder::Node> AStarPathFinder::NodePool::GetNodeByIndex(int i
         node->graphIndex = index;
         ++m_size;
     }
-    return node;
+    return node.GetPtr();
 }
 
 void AStarPathFinder::NodePool::Clear()
@@ -134,7 +134,81 @@ void AStarPathFinder::PriorityQueue::Pop()
 
 void AStarPathFinder::PriorityQueue::Update(const SharedPtr<Node>&)
 {
-    std::make_heap(m_heap.begin(), m_heap.end(), NodeOrder());
+    MakeHeap(&m_heap, &m_settled);
+}
+
+namespace
+{
+
+// One step of std::make_heap, at one place: the hole goes down to a leaf
+// by the lesser child (the later of two equal ones), then the place's node
+// climbs back up past every strictly greater f.
+void Sift(AStarPathFinder::Node** heap, std::ptrdiff_t top, std::ptrdiff_t length)
+{
+    AStarPathFinder::Node* pValue = heap[top];
+    std::ptrdiff_t hole = top;
+    std::ptrdiff_t child = top;
+    while (child < (length - 1) / 2)
+    {
+        child = 2 * (child + 1);
+        if (heap[child]->f > heap[child - 1]->f)
+        {
+            --child;
+        }
+        heap[hole] = heap[child];
+        hole = child;
+    }
+    if ((length & 1) == 0 && child == (length - 2) / 2)
+    {
+        child = 2 * (child + 1);
+        heap[hole] = heap[child - 1];
+        hole = child - 1;
+    }
+    std::ptrdiff_t parent = (hole - 1) / 2;
+    while (hole > top && heap[parent]->f > pValue->f)
+    {
+        heap[hole] = heap[parent];
+        hole = parent;
+        parent = (hole - 1) / 2;
+    }
+    heap[hole] = pValue;
+}
+
+} // namespace
+
+void AStarPathFinder::PriorityQueue::MakeHeap(std::vector<Node*>* pHeap, std::vector<unsigned char>* pSettled)
+{
+    std::vector<Node*>& heap = *pHeap;
+    const std::ptrdiff_t length = static_cast<std::ptrdiff_t>(heap.size());
+    if (length < 2)
+    {
+        return;
+    }
+    // settled[i]: each node below i on the way the hole of a step at i
+    // would take has an f strictly greater than i's (so none is NaN).  A
+    // step at a place whose node is strictly less than the first node of
+    // that way, which is settled, brings the node straight back: every
+    // node on the way is greater still.  Such a step moves nothing and is
+    // skipped; every other step is the standard one.  Leaves are settled.
+    std::vector<unsigned char>& settled = *pSettled;
+    settled.assign(static_cast<std::size_t>(length), 1);
+    for (std::ptrdiff_t place = (length - 2) / 2;; --place)
+    {
+        std::ptrdiff_t child = 2 * place + 1;
+        if (child + 1 < length && !(heap[child + 1]->f > heap[child]->f))
+        {
+            ++child;
+        }
+        if (!(settled[child] && heap[place]->f < heap[child]->f))
+        {
+            Sift(heap.data(), place, length);
+            settled[place] = 0;
+        }
+        if (place == 0)
+        {
+            return;
+        }
+    }
 }
 
 bool AStarPathFinder::PriorityQueue::Contains(const VertexBase& position) const
@@ -180,27 +254,32 @@ bool AStarPathFinder::ReachedGoal(const VertexBase& p, const VertexBase& goal)
 
 std::vector<SharedPtr<AStarPathFinder::Node> > AStarPathFinder::GetChildren(const SharedPtr<Node>& node)
 {
-    std::vector<SharedPtr<Node> > children;
-    if (PathExists(node->position, m_goal, m_lineOfSightWidth))
+    std::vector<Node*> children;
+    GatherChildren(node.GetPtr(), &children);
+    return std::vector<SharedPtr<Node> >(children.begin(), children.end());
+}
+
+void AStarPathFinder::GatherChildren(const Node* pNode, std::vector<Node*>* pChildren)
+{
+    pChildren->clear();
+    if (PathExists(pNode->position, m_goal, m_lineOfSightWidth))
     {
-        children.push_back(m_nodePool.GetNode(m_goal));
-        return children;
+        pChildren->push_back(m_nodePool.GetNode(m_goal).GetPtr());
+        return;
     }
-    if (node->graphIndex >= 0)
+    if (pNode->graphIndex >= 0)
     {
-        const std::vector<int>& neighbours = m_pGraph->GetNodeByIndex(node->graphIndex)->second.indices;
-        children.reserve(neighbours.size());
-        for (int index : neighbours)
+        for (int index : m_pGraph->GetNodeByIndex(pNode->graphIndex)->second.indices)
         {
-            children.push_back(m_nodePool.GetNodeByIndex(index));
+            pChildren->push_back(m_nodePool.NodeByIndex(index));
         }
-        return children;
+        return;
     }
-    for (int index : m_pGraph->CreateNeighbourIndices(node->position, m_lineOfSightWidth))
+    m_pGraph->CreateNeighbourIndices(pNode->position, m_lineOfSightWidth, &m_neighbourIndices);
+    for (int index : m_neighbourIndices)
     {
-        children.push_back(m_nodePool.GetNodeByIndex(index));
+        pChildren->push_back(m_nodePool.NodeByIndex(index));
     }
-    return children;
 }
 
 void AStarPathFinder::CreatePath(const SharedPtr<Node>& node)
@@ -220,7 +299,13 @@ int AStarPathFinder::FindPath(const VertexBase& start, const VertexBase& goal)
         m_path.push_back(goal);
         return 0;
     }
+    // Every node enters the queue at most once: room for all of them, and
+    // for as many children, spares the search from growing its arrays.
+    const std::size_t most = static_cast<std::size_t>(m_pGraph->GetIndexCapacity()) + 2;
     PriorityQueue queue;
+    queue.Reserve(most);
+    m_children.reserve(most);
+    m_neighbourIndices.reserve(most);
     SharedPtr<Node> first = m_nodePool.GetNode(start);
     first->g = 0;
     first->f = PathCostEstimate(start, goal);
@@ -236,8 +321,8 @@ int AStarPathFinder::FindPath(const VertexBase& start, const VertexBase& goal)
             CreatePath(current);
             return 0;
         }
-        std::vector<SharedPtr<Node> > children = GetChildren(current);
-        for (const SharedPtr<Node>& child : children)
+        GatherChildren(current.GetPtr(), &m_children);
+        for (Node* child : m_children)
         {
             if (current->parent && child->position == current->parent->position)
             {

@@ -66,7 +66,9 @@ public:
         // clear when there is none yet.
         SharedPtr<Node> GetNode(const VertexBase& position);
         // The node for a graph node, by its index.
-        SharedPtr<Node> GetNodeByIndex(int index);
+        SharedPtr<Node> GetNodeByIndex(int index) { return NodeByIndex(index); }
+        // The same node as a plain pointer, valid while the pool keeps it.
+        Node* NodeByIndex(int index);
         int Size() const { return m_size; }
         // Frees every node, even where parent links form a cycle.
         void Clear();
@@ -94,6 +96,8 @@ public:
     class PriorityQueue
     {
     public:
+        // Room for that many nodes without growing.
+        void Reserve(std::size_t count) { m_heap.reserve(count); }
         void Push(const SharedPtr<Node>& node);
         SharedPtr<Node> Top() const { return m_heap.front(); }
         void Pop();
@@ -102,8 +106,16 @@ public:
         bool IsEmpty() const { return m_heap.empty(); }
         bool Contains(const VertexBase& position) const;
 
+        // Leaves *pHeap exactly as std::make_heap with NodeOrder would, for
+        // any contents, equal and unordered f included (the order of equal
+        // nodes decides between equally good paths).  It skips the places
+        // where the standard rebuild provably moves nothing, which after a
+        // single change is nearly all of them.  *pSettled is working memory.
+        static void MakeHeap(std::vector<Node*>* pHeap, std::vector<unsigned char>* pSettled);
+
     private:
         std::vector<Node*> m_heap;
+        std::vector<unsigned char> m_settled;
     };
 
     typedef std::list<VertexBase>::const_iterator PathIterator;
@@ -135,11 +147,17 @@ private:
     AStarPathFinder(const AStarPathFinder&);
     AStarPathFinder& operator=(const AStarPathFinder&);
 
+    // GetChildren's nodes, written over *pChildren so that the search
+    // reuses one array; the pool keeps them alive.
+    void GatherChildren(const Node* pNode, std::vector<Node*>* pChildren);
+
     std::list<VertexBase> m_path;
     SharedPtr<VisibilityGraph> m_pGraph;
     NodePool m_nodePool;
     VertexBase m_goal;
     float m_lineOfSightWidth;
+    std::vector<Node*> m_children;
+    std::vector<int> m_neighbourIndices;
 };
 
 } // namespace Trevalder

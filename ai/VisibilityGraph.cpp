@@ -22,7 +22,7 @@ bool VisibilityGraph::Link::operator<(const Link& rhs) const
     return second < rhs.second;
 }
 
-VisibilityGraph::VisibilityGraph() : m_pLevel(0), m_changeCount(0)
+VisibilityGraph::VisibilityGraph() : m_pLevel(0), m_inOrderStale(true), m_changeCount(0)
 {
 }
 
@@ -38,6 +38,7 @@ VisibilityGraph::NodeMap::iterator VisibilityGraph::MakeNode(const VertexBase& p
         return it;
     }
     it = m_nodes.insert(it, NodeMap::value_type(point, NodeLinks()));
+    m_inOrderStale = true;
     Changed();
     int index;
     if (m_freeIndices.empty())
@@ -89,6 +90,7 @@ void VisibilityGraph::Clear()
     m_nodes.clear();
     m_byIndex.clear();
     m_freeIndices.clear();
+    m_inOrderStale = true;
     Changed();
 }
 
@@ -111,6 +113,7 @@ void VisibilityGraph::ClearVisPoint(const VertexBase& point)
     m_byIndex[index] = 0;
     m_freeIndices.push_back(index);
     m_nodes.erase(it);
+    m_inOrderStale = true;
     Changed();
 }
 
@@ -189,15 +192,36 @@ VisibilityGraph::PointList VisibilityGraph::CreateNeighbours(const VertexBase& p
 std::vector<int> VisibilityGraph::CreateNeighbourIndices(const VertexBase& p, float radius) const
 {
     std::vector<int> result;
-    for (NodeMap::const_iterator it = m_nodes.begin(); it != m_nodes.end(); ++it)
+    CreateNeighbourIndices(p, radius, &result);
+    return result;
+}
+
+void VisibilityGraph::CreateNeighbourIndices(const VertexBase& p, float radius, std::vector<int>* pIndices) const
+{
+    pIndices->clear();
+    for (const NodeMap::value_type* pNode : NodesInOrder())
     {
-        const VertexBase& q = it->first;
+        const VertexBase& q = pNode->first;
         if (q != p && PathExists(p, q, radius) && PathExists(q, p, radius))
         {
-            result.push_back(it->second.index);
+            pIndices->push_back(pNode->second.index);
         }
     }
-    return result;
+}
+
+const std::vector<const VisibilityGraph::NodeMap::value_type*>& VisibilityGraph::NodesInOrder() const
+{
+    if (m_inOrderStale)
+    {
+        m_inOrder.clear();
+        m_inOrder.reserve(m_nodes.size());
+        for (const NodeMap::value_type& node : m_nodes)
+        {
+            m_inOrder.push_back(&node);
+        }
+        m_inOrderStale = false;
+    }
+    return m_inOrder;
 }
 
 int VisibilityGraph::FindNodeIndex(const VertexBase& point) const

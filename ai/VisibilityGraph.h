@@ -110,6 +110,8 @@ public:
     PointList CreateNeighbours(const VertexBase& p, float radius) const;
     // The same nodes as CreateNeighbours, by their node indices.
     std::vector<int> CreateNeighbourIndices(const VertexBase& p, float radius) const;
+    // The same, written over *pIndices, whose memory a caller may reuse.
+    void CreateNeighbourIndices(const VertexBase& p, float radius, std::vector<int>* pIndices) const;
     const NodeMap& GetNodes() const { return m_nodes; }
     // Counts every change of the nodes, the links, the scene, the level and
     // (in the variants) the occupancy grid: a search that found no path
@@ -132,6 +134,10 @@ protected:
     // RemoveLink does this both ways.
     static void RemoveNeighbour(NodeLinks* pLinks, int index);
     void Changed() { ++m_changeCount; }
+    // The nodes in node order, as a plain array: walking it is much cheaper
+    // than walking the map.  Remade on first use after a node came or went,
+    // so a walk that may add or remove nodes must not hold it.
+    const std::vector<const NodeMap::value_type*>& NodesInOrder() const;
 
     NodeMap m_nodes;
     SharedPtr<SolidComponent> m_pScene;
@@ -143,6 +149,8 @@ private:
 
     std::vector<NodeMap::value_type*> m_byIndex;
     std::vector<int> m_freeIndices;
+    mutable std::vector<const NodeMap::value_type*> m_inOrder;
+    mutable bool m_inOrderStale;
     int m_changeCount;
 
     static float s_maxSqDist;

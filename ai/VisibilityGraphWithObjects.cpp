@@ -195,10 +195,11 @@ bool VisibilityGraphWithObjects::PathExists(const VertexBase& a, const VertexBas
 
 bool VisibilityGraphWithObjects::ObstructionExists(const VertexBase& a, const VertexBase& b, float radius) const
 {
-    if (!VisibilityGraph::PathExists(a, b, radius))
-    {
-        return true;
-    }
+    return !VisibilityGraph::PathExists(a, b, radius) || TakeableObstructs(a, b, radius);
+}
+
+bool VisibilityGraphWithObjects::TakeableObstructs(const VertexBase& a, const VertexBase& b, float radius) const
+{
     for (const SharedPtr<Takeable>& pPiece : RoomTakeables())
     {
         if (pPiece->GetState() != UNKNOWN)
@@ -212,6 +213,28 @@ bool VisibilityGraphWithObjects::ObstructionExists(const VertexBase& a, const Ve
         }
     }
     return false;
+}
+
+bool VisibilityGraphWithObjects::PathExistsBothWays(const VertexBase& a, const VertexBase& b, float radius) const
+{
+    // The length is the same either way (the squares of opposite
+    // differences are equal), and so is the takeables' test; the walk and
+    // the scene's sweep are asked both ways.
+    if (SquareDist(a, b) > GetMaxSqDist())
+    {
+        return false;
+    }
+    CubeMap::Coord from, to;
+    if (!ToCell(a, &from) || !ToCell(b, &to) || !m_cubeMap.IsTraversable(from, to) ||
+        !m_cubeMap.IsTraversable(to, from))
+    {
+        return false;
+    }
+    if (m_pScene && (m_pScene->LineIntersects(a, b, radius) || m_pScene->LineIntersects(b, a, radius)))
+    {
+        return false;
+    }
+    return !TakeableObstructs(a, b, radius);
 }
 
 VisibilityGraphWithObjects::MovedPiece::MovedPiece(VisibilityGraphWithObjects* pGraph, Takeable* pPiece)
@@ -261,33 +284,59 @@ namespace
 {
 // BoundingSphere::Intersects of the segment, after a quick test against the
 // sphere's cube (grown a little, for rounding) that settles most far pairs.
-bool SegmentTouches(const BoundingSphere& sphere, const VertexBase& a, const VertexBase& b, float radius)
+class SphereReach
 {
-    const VertexBase& c = sphere.GetCentre();
-    float r = sphere.GetRadius();
-    BoundingBox cube(c.x - r, c.x + r, c.y - r, c.y + r, c.z - r, c.z + r);
-    return SegmentMeetsBox(a, b, cube, BOX_MARGIN) && sphere.Intersects(a, b, radius);
-}
+public:
+    explicit SphereReach(const BoundingSphere& sphere)
+        : m_sphere(sphere),
+          m_cube(sphere.GetCentre().x - sphere.GetRadius(), sphere.GetCentre().x + sphere.GetRadius(),
+                 sphere.GetCentre().y - sphere.GetRadius(), sphere.GetCentre().y + sphere.GetRadius(),
+                 sphere.GetCentre().z - sphere.GetRadius(), sphere.GetCentre().z + sphere.GetRadius())
+    {
+    }
+
+    bool Touches(const VertexBase& a, const VertexBase& b, float radius) const
+    {
+        return SegmentMeetsBox(a, b, m_cube, BOX_MARGIN) && m_sphere.Intersects(a, b, radius);
+    }
+
+private:
+    const BoundingSphere& m_sphere;
+    BoundingBox m_cube;
+};
 } // namespace
 
 void VisibilityGraphWithObjects::UpdateAddLinksThroughSphere(const BoundingSphere& sphere, float radius)
 {
-    for (NodeMap::iterator p = m_nodes.begin(); p != m_nodes.end(); ++p)
+    // Links are only added: no node comes or goes, so the node array stays.
+    const std::vector<const NodeMap::value_type*>& nodes = NodesInOrder();
+    const SphereReach reach(sphere);
+    // The nodes linked with p, by index: an existing link would be added in
+    // vain, so its tests are skipped.
+    std::vector<unsigned char> linked(static_cast<std::size_t>(GetIndexCapacity()), 0);
+    for (std::size_t i = 0; i < nodes.size(); ++i)
     {
-        NodeMap::iterator q = p;
-        for (++q; q != m_nodes.end(); ++q)
+        const NodeMap::value_type& p = *nodes[i];
+        for (int index : p.second.indices)
         {
-            // An existing link would be added in vain: skip its tests.
-            const std::vector<int>& linked = p->second.indices;
-            if (std::find(linked.begin(), linked.end(), q->second.index) != linked.end())
+            linked[index] = 1;
+        }
+        for (std::size_t j = i + 1; j < nodes.size(); ++j)
+        {
+            const NodeMap::value_type& q = *nodes[j];
+            if (linked[q.second.index])
             {
                 continue;
             }
-            if (SegmentTouches(sphere, p->first, q->first, radius) && MoverAffects(p->first, q->first, radius) &&
-                PathExists(p->first, q->first, radius) && PathExists(q->first, p->first, radius))
+            if (SquareDist(p.first, q.first) <= GetMaxSqDist() && reach.Touches(p.first, q.first, radius) &&
+                MoverAffects(p.first, q.first, radius) && PathExistsBothWays(p.first, q.first, radius))
             {
-                AddLink(p->first, q->first);
+                AddLink(p.first, q.first);
             }
+        }
+        for (int index : p.second.indices)
+        {
+            linked[index] = 0;
         }
     }
 }
@@ -296,20 +345,21 @@ void VisibilityGraphWithObjects::UpdateRemoveLinksThroughSphere(const BoundingSp
 {
     // A link is judged once, from its lesser end; the sphere is asked from
     // either end, as a walk of every list in both directions would.
+    const SphereReach reach(sphere);
     std::vector<Link> doomed;
-    for (NodeMap::iterator p = m_nodes.begin(); p != m_nodes.end(); ++p)
+    for (const NodeMap::value_type* pNode : NodesInOrder())
     {
-        for (const VertexBase& q : p->second.points)
+        const VertexBase& p = pNode->first;
+        for (const VertexBase& q : pNode->second.points)
         {
-            if (!(p->first < q))
+            if (!(p < q))
             {
                 continue;
             }
-            bool touches = SegmentTouches(sphere, p->first, q, radius) || SegmentTouches(sphere, q, p->first, radius);
-            if (touches && MoverAffects(p->first, q, radius) &&
-                !(PathExists(p->first, q, radius) && PathExists(q, p->first, radius)))
+            bool touches = reach.Touches(p, q, radius) || reach.Touches(q, p, radius);
+            if (touches && MoverAffects(p, q, radius) && !PathExistsBothWays(p, q, radius))
             {
-                doomed.push_back(Link(p->first, q));
+                doomed.push_back(Link(p, q));
             }
         }
     }

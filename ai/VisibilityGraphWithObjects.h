@@ -108,6 +108,13 @@ protected:
 private:
     // Whether the moved piece can change the pair (always, without one).
     bool MoverAffects(const VertexBase& a, const VertexBase& b, float radius) const;
+    // PathExists(a, b) && PathExists(b, a), as the relinking steps ask it,
+    // with the tests that read both ends alike (the length, the takeables'
+    // sweeps, which already look both ways) made once.
+    bool PathExistsBothWays(const VertexBase& a, const VertexBase& b, float radius) const;
+    // A resting takeable's walls meet the segment swept with the radius,
+    // in either direction.
+    bool TakeableObstructs(const VertexBase& a, const VertexBase& b, float radius) const;
 
     const Mover* m_pMover;
 

@@ -8,11 +8,6 @@
 namespace Trevalder
 {
 
-bool VertexBase::operator==(const VertexBase& rhs) const
-{
-    return IsNear(x, rhs.x) && IsNear(y, rhs.y) && IsNear(z, rhs.z);
-}
-
 bool VertexBase::operator<(const VertexBase& rhs) const
 {
     if (!IsNear(x, rhs.x))
@@ -71,14 +66,6 @@ void VertexBase::SnapTo(float grid)
     x = Snap(x, grid);
     y = Snap(y, grid);
     z = Snap(z, grid);
-}
-
-float SquareDist(const VertexBase& a, const VertexBase& b)
-{
-    float dx = a.x - b.x;
-    float dy = a.y - b.y;
-    float dz = a.z - b.z;
-    return dx * dx + dy * dy + dz * dz;
 }
 
 std::ostream& operator<<(std::ostream& os, const VertexBase& v)

@@ -29,7 +29,11 @@ public:
     VertexBase(float xx, float yy, float zz) : x(xx), y(yy), z(zz) {}
 
     // True when every coordinate differs by less than POINT_TOLERANCE.
-    bool operator==(const VertexBase& rhs) const;
+    // Inline, as searches over navigation graphs ask it in their inner loops.
+    bool operator==(const VertexBase& rhs) const
+    {
+        return IsNear(x, rhs.x) && IsNear(y, rhs.y) && IsNear(z, rhs.z);
+    }
     bool operator!=(const VertexBase& rhs) const { return !(*this == rhs); }
 
     // Lexicographic on x, y, z, where coordinates within the tolerance tie.
@@ -51,7 +55,13 @@ public:
 };
 
 // The square of the distance between two points.
-float SquareDist(const VertexBase& a, const VertexBase& b);
+inline float SquareDist(const VertexBase& a, const VertexBase& b)
+{
+    float dx = a.x - b.x;
+    float dy = a.y - b.y;
+    float dz = a.z - b.z;
+    return dx * dx + dy * dy + dz * dz;
+}
 
 // Writes "(x, y, z)" in the stream's own number format.
 std::ostream& operator<<(std::ostream& os, const VertexBase& v);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <random>
 #include <vector>
 
 using namespace Trevalder;
@@ -145,6 +147,40 @@ TEST(AStarPathFinder, HeapPopsTheLaterOfEqualChildrenAndUpdateReorders)
     queue.Pop();
     queue.Pop();
     EXPECT_TRUE(queue.IsEmpty());
+}
+
+TEST(AStarPathFinder, HeapRebuildLeavesTheStandardRebuildsOrder)
+{
+    // The rebuild skips places where the standard one moves nothing; the
+    // arrays must come out the same, equal f (whose order picks between
+    // equal paths), infinities and NaN included.  Arrays are either random
+    // or a heap with one f lowered, as a search leaves them.
+    std::mt19937 random(19);
+    const float values[] = {0, 1, 1.5f, 2, 3, 3, 4, std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    std::vector<AStarPathFinder::Node> nodes(64);
+    std::vector<unsigned char> settled;
+    for (int round = 0; round < 20000; ++round)
+    {
+        const int size = static_cast<int>(random() % 64);
+        const int kinds = round % 3 == 0 ? 9 : (round % 3 == 1 ? 7 : 5);
+        std::vector<AStarPathFinder::Node*> heap;
+        for (int i = 0; i < size; ++i)
+        {
+            nodes[i].f = (round % 4 == 3) ? static_cast<float>(random() % 1000) : values[random() % kinds];
+            heap.push_back(&nodes[i]);
+        }
+        const bool oneLowered = round % 2 == 1 && size > 0;
+        if (oneLowered)
+        {
+            std::make_heap(heap.begin(), heap.end(), AStarPathFinder::NodeOrder());
+            heap[random() % size]->f -= static_cast<float>(random() % 3);
+        }
+        std::vector<AStarPathFinder::Node*> expected = heap;
+        std::make_heap(expected.begin(), expected.end(), AStarPathFinder::NodeOrder());
+        AStarPathFinder::PriorityQueue::MakeHeap(&heap, &settled);
+        ASSERT_EQ(heap, expected) << "round " << round << ", size " << size;
+    }
 }
 
 TEST(AStarPathFinder, PoolFreesNodesWhoseParentsFormALoop)
