@@ -206,8 +206,11 @@ bool VisibilityGraphWithObjects::TakeableObstructs(const VertexBase& a, const Ve
         {
             continue;
         }
+        // A sweep that misses the volume's box grown by the radius meets
+        // none of its walls: the box test settles most crates at once.
         const HeightServer* pVolume = pPiece->GetCollisionVol();
-        if (pVolume && (pVolume->Intersects(a, b, radius) || pVolume->Intersects(b, a, radius)))
+        if (pVolume && SegmentMeetsBox(a, b, pVolume->GetBoundingBox(), radius + BOX_MARGIN) &&
+            (pVolume->Intersects(a, b, radius) || pVolume->Intersects(b, a, radius)))
         {
             return true;
         }
