@@ -113,7 +113,7 @@ bool File::GetLine(std::string* pLine)
     return true;
 }
 
-bool File::IsComment(std::string line)
+bool File::IsComment(const std::string& line) const
 {
     if (line.empty())
     {

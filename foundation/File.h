@@ -92,7 +92,7 @@ public:
 
     // True for an empty line or one beginning with "//"; false for a line of
     // one character.  The line is expected trimmed.
-    bool IsComment(std::string line);
+    bool IsComment(const std::string& line) const;
 
     // Sets the version: NO_VERSION, or the first data line when the file has
     // one.  Called by OpenRead.

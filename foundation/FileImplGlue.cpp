@@ -1,5 +1,7 @@
 #include "foundation/FileImplGlue.h"
 
+#include <cstring>
+
 namespace Trevalder
 {
 
@@ -91,17 +93,21 @@ bool FileImplGlue::GetLine(std::string* pLine)
         {
             break;
         }
-        for (unsigned i = 0; i < got; ++i)
+        const void* pNewline = std::memchr(chunk, '\n', got);
+        const unsigned upto = pNewline ? static_cast<unsigned>(static_cast<const unsigned char*>(pNewline) - chunk) : got;
+        // The bytes before the line end, carriage returns left out, in runs.
+        for (unsigned from = 0; from < upto;)
         {
-            if (chunk[i] == '\n')
-            {
-                s_pGlueFile->SetPos(static_cast<unsigned>(pos + i + 1));
-                return true;
-            }
-            if (chunk[i] != '\r')
-            {
-                *pLine += static_cast<char>(chunk[i]);
-            }
+            const void* pReturn = std::memchr(chunk + from, '\r', upto - from);
+            const unsigned stop =
+                pReturn ? static_cast<unsigned>(static_cast<const unsigned char*>(pReturn) - chunk) : upto;
+            pLine->append(reinterpret_cast<const char*>(chunk + from), stop - from);
+            from = stop + 1;
+        }
+        if (pNewline)
+        {
+            s_pGlueFile->SetPos(static_cast<unsigned>(pos + upto + 1));
+            return true;
         }
         pos += got;
     }

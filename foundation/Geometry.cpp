@@ -73,20 +73,6 @@ void MakeNormal(const VertexBase& a, const VertexBase& b, const VertexBase& c, V
 
 } // namespace Geometry
 
-float Snap(float value, float grid)
-{
-    if (!std::isfinite(value) || !std::isfinite(grid) || grid == 0.0f)
-    {
-        return value;
-    }
-    double v = value;
-    double g = grid;
-    // Truncating in floating point gives the same multiple as truncating to
-    // an integer, without overflowing for values beyond the integer range.
-    double steps = v < 0 ? std::trunc((v - g / 2) / g) : std::trunc((v + g / 2) / g);
-    return static_cast<float>(g * steps);
-}
-
 bool RotateHelper(float x1, float z1, float x2, float z2, float angle, float* dx, float* dz)
 {
     double r = std::sqrt(static_cast<double>(x1 - x2) * (x1 - x2) + static_cast<double>(z1 - z2) * (z1 - z2));

@@ -6,6 +6,8 @@
 
 #include "foundation/VertexBase.h"
 
+#include <cmath>
+
 namespace Trevalder
 {
 
@@ -33,8 +35,21 @@ void MakeNormal(const VertexBase& a, const VertexBase& b, const VertexBase& c, V
 
 // The multiple of grid nearest to value, halves away from zero:
 // Snap(0.5, 1) is 1, Snap(-0.5, 1) is -1.  A value or grid that is infinite
-// or NaN, or a zero grid, leaves the value as it is.
-float Snap(float value, float grid);
+// or NaN, or a zero grid, leaves the value as it is.  Inline: the level
+// generator's spot search snaps every box it tries.
+inline float Snap(float value, float grid)
+{
+    if (!std::isfinite(value) || !std::isfinite(grid) || grid == 0.0f)
+    {
+        return value;
+    }
+    double v = value;
+    double g = grid;
+    // Truncating in floating point gives the same multiple as truncating to
+    // an integer, without overflowing for values beyond the integer range.
+    double steps = v < 0 ? std::trunc((v - g / 2) / g) : std::trunc((v + g / 2) / g);
+    return static_cast<float>(g * steps);
+}
 
 // Turns point 2 (x2, z2) about point 1 (x1, z1) by angle degrees in the
 // ground plane and writes in dx, dz how far point 2 must move.  With angle

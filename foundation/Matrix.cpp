@@ -129,13 +129,6 @@ Matrix operator*(const Matrix& a, const Matrix& b)
     return r;
 }
 
-VertexBase operator*(const VertexBase& p, const Matrix& m)
-{
-    return VertexBase(m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
-                      m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
-                      m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]);
-}
-
 std::ostream& operator<<(std::ostream& os, const Matrix& m)
 {
     for (int row = 0; row < 4; ++row)

@@ -53,7 +53,13 @@ private:
 Matrix operator*(const Matrix& a, const Matrix& b);
 
 // The point transformed by the matrix (elements 3, 7, 11, 15 are not used).
-VertexBase operator*(const VertexBase& p, const Matrix& m);
+// Inline: every placed mesh vertex goes through it.
+inline VertexBase operator*(const VertexBase& p, const Matrix& m)
+{
+    return VertexBase(m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
+                      m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                      m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]);
+}
 
 // Four lines of four tab-separated elements, in storage order.
 std::ostream& operator<<(std::ostream& os, const Matrix& m);

@@ -57,19 +57,6 @@ void SceneVertex::SetRelative(float rx, float ry, float rz)
     z = rz;
 }
 
-void SceneVertex::SetAbsolute(float ax, float ay, float az)
-{
-    m_absolute[0] = ax;
-    m_absolute[1] = ay;
-    m_absolute[2] = az;
-}
-
-void SceneVertex::CalcAbsoluteCoord(const Matrix& m)
-{
-    VertexBase a = GetRelative() * m;
-    SetAbsolute(a.x, a.y, a.z);
-}
-
 bool SceneVertex::CalcRelativeCoord(const Matrix& m)
 {
     Matrix inverse;

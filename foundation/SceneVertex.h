@@ -5,13 +5,13 @@
 #ifndef TREVALDER_SCENE_VERTEX_H
 #define TREVALDER_SCENE_VERTEX_H
 
+#include "foundation/Matrix.h"
 #include "foundation/VertexBase.h"
 
 namespace Trevalder
 {
 
 class File;
-class Matrix;
 
 class SceneVertex : public VertexBase
 {
@@ -34,7 +34,12 @@ public:
     // Stores the normal made unit length (a zero normal stays zero).
     void SetNormal(float x, float y, float z);
     void SetRelative(float x, float y, float z);
-    void SetAbsolute(float x, float y, float z);
+    void SetAbsolute(float x, float y, float z)
+    {
+        m_absolute[0] = x;
+        m_absolute[1] = y;
+        m_absolute[2] = z;
+    }
 
     const VertexBase& GetRelative() const { return *this; }
     VertexBase GetAbsolute() const { return VertexBase(m_absolute[0], m_absolute[1], m_absolute[2]); }
@@ -42,8 +47,13 @@ public:
     const float* GetAbsoluteArray() const { return m_absolute; }
     const float* GetNormalArray() const { return m_normal; }
 
-    // absolute = relative transformed as a point by m.
-    void CalcAbsoluteCoord(const Matrix& m);
+    // absolute = relative transformed as a point by m.  Inline: placing a
+    // mesh runs it for every vertex.
+    void CalcAbsoluteCoord(const Matrix& m)
+    {
+        VertexBase a = GetRelative() * m;
+        SetAbsolute(a.x, a.y, a.z);
+    }
     // relative = absolute transformed by the inverse of m; false, changing
     // nothing, when m has no inverse.
     bool CalcRelativeCoord(const Matrix& m);

@@ -7,9 +7,8 @@
 namespace Trevalder
 {
 
-Bean::Bean()
+Bean::Bean() : Bonus(new ExplosionEffectMulticolour)
 {
-    m_pBurst = NewBurst();
     m_pBurst->Load(BONUS_BURST_FILE);
 }
 

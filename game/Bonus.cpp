@@ -28,6 +28,10 @@ Bonus::Bonus() : m_pBurst(new ExplosionEffect)
     m_pBurst->Load(BONUS_BURST_FILE);
 }
 
+Bonus::Bonus(SharedPtr<ExplosionEffect> pBurst) : m_pBurst(pBurst)
+{
+}
+
 SharedPtr<ExplosionEffect> Bonus::NewBurst() const
 {
     return new ExplosionEffect;

@@ -48,6 +48,10 @@ public:
     ExplosionEffect* GetBurst() const { return m_pBurst.GetPtr(); }
 
 protected:
+    // Takes the burst as it is, reading nothing: a kind of pick-up with a
+    // burst of its own reads it once, not the plain one first.
+    explicit Bonus(SharedPtr<ExplosionEffect> pBurst);
+
     // A new, empty burst of this pick-up's kind.
     virtual SharedPtr<ExplosionEffect> NewBurst() const;
     // Queues the round of messages and bursts at the sphere's centre.

@@ -61,14 +61,16 @@ bool LevelWorkerAddBonuses::AddKind(Level* pLevel, CubeMap* pMap, Bonus* (*make)
         SharedPtr<Bonus> pBonus(make());
         pBonus->SetLevel(pLevel);
         pBonus->SetId(GetUniqueId());
-        pBonus->SetSolid(pSolid);
         Orientation o;
         if (!GetOrientation(pMap, groundCell, pLevel->GetPlayAreaSize(), &o))
         {
             return false;
         }
         o.y = static_cast<float>(1 + 2 * (i / 2));
-        pBonus->SetOrientation(o);
+        // Placed before it is given to the pick-up, so that the pick-up works
+        // out its sphere and fills its heights once, at its spot.
+        pSolid->SetOrientation(o);
+        pBonus->SetSolid(pSolid);
         pBonus->RefreshHeightServer();
         pBonus->SetShadowSize(shadowSize);
         pLevel->AddGameObject(pBonus);

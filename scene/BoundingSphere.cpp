@@ -3,6 +3,7 @@
 #include "foundation/File.h"
 #include "foundation/MgcSphere.h"
 #include "foundation/MgcVertex.h"
+#include "scene/LeafData.h"
 #include "scene/Polygon.h"
 #include "scene/SolidLeaf.h"
 
@@ -77,7 +78,10 @@ bool operator==(const BoundingSphere& a, const BoundingSphere& b)
 
 void BoundingSphere::SetFromLeaf(const SolidLeaf& leaf)
 {
-    int n = leaf.GetNumberOfPolygons();
+    // Straight through the mesh's vertices: placing a level computes a
+    // sphere for every leaf of every object it adds.
+    const LeafData* pMesh = leaf.GetLeafData();
+    const int n = pMesh ? pMesh->GetNumPolygons() : 0;
     if (n <= 0)
     {
         return;
@@ -86,8 +90,9 @@ void BoundingSphere::SetFromLeaf(const SolidLeaf& leaf)
     float hi[3] = {-10000, -10000, -10000};
     for (int i = 0; i < n; ++i)
     {
-        const Polygon* pPoly = leaf.GetPolygon(i);
-        for (int v = 0; pPoly && v < pPoly->GetNumVertices(); ++v)
+        const Polygon* pPoly = pMesh->GetPolygon(i);
+        const int count = pPoly ? pPoly->GetNumVertices() : 0;
+        for (int v = 0; v < count; ++v)
         {
             const float* p = pPoly->GetVertex(v).GetAbsoluteArray();
             for (int k = 0; k < 3; ++k)
@@ -103,14 +108,20 @@ void BoundingSphere::SetFromLeaf(const SolidLeaf& leaf)
             }
         }
     }
-    VertexBase centre((lo[0] + hi[0]) * 0.5f, (lo[1] + hi[1]) * 0.5f, (lo[2] + hi[2]) * 0.5f);
+    const VertexBase centre((lo[0] + hi[0]) * 0.5f, (lo[1] + hi[1]) * 0.5f, (lo[2] + hi[2]) * 0.5f);
     float largest = 0;
     for (int i = 0; i < n; ++i)
     {
-        const Polygon* pPoly = leaf.GetPolygon(i);
-        for (int v = 0; pPoly && v < pPoly->GetNumVertices(); ++v)
+        const Polygon* pPoly = pMesh->GetPolygon(i);
+        const int count = pPoly ? pPoly->GetNumVertices() : 0;
+        for (int v = 0; v < count; ++v)
         {
-            float d = SquareDist(centre, pPoly->GetVertex(v).GetAbsolute());
+            const float* p = pPoly->GetVertex(v).GetAbsoluteArray();
+            // SquareDist(centre, p), term by term.
+            const float dx = centre.x - p[0];
+            const float dy = centre.y - p[1];
+            const float dz = centre.z - p[2];
+            const float d = dx * dx + dy * dy + dz * dz;
             if (d > largest)
             {
                 largest = d;
