@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace Trevalder
@@ -137,7 +138,7 @@ bool File::GetDataLine(std::string* pLine)
         }
         Trim(&line);
     } while (IsComment(line));
-    *pLine = line;
+    *pLine = std::move(line);
     return true;
 }
 

@@ -55,7 +55,9 @@ void Trim(std::string* pText)
         return;
     }
     std::string::size_type last = pText->find_last_not_of(' ');
-    *pText = pText->substr(first, last - first + 1);
+    // In place: every data line read passes through here.
+    pText->erase(last + 1);
+    pText->erase(0, first);
 }
 
 std::string GetFileExt(const std::string& name)
