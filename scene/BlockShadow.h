@@ -35,6 +35,8 @@ public:
         void SetPlane(const Plane& plane) { m_plane = plane; }
         void SetCaster(VisibleGameObject* pCaster) override;
         void BindTexture() override { BindBlockTexture(); }
+        // Drawn with the block texture: never in a batch of blob shadows.
+        bool JoinsBatch() const override { return false; }
         static void BindBlockTexture();
         // The corners: the triangle's three corners, each moved by its height
         // above the volume's lowest y along x and along z.  No corners

@@ -20,6 +20,8 @@ namespace Trevalder
 const float Shadow::OFFSET = 0.02f;
 float Shadow::s_maxHeight = 3.0f;
 Texture* BasicShadow::s_pTexture = 0;
+bool BasicShadow::s_batchOpen = false;
+bool BasicShadow::s_drawing = false;
 
 namespace
 {
@@ -213,23 +215,28 @@ void BasicShadow::ClipShadowToHeightPoly(const HeightPoly& triangle, float x, fl
     m_polygons.push_back(polygon);
 }
 
-void BasicShadow::DrawList()
+void BasicShadow::BeginBatch()
 {
-    if (m_polygons.empty())
-    {
-        return;
-    }
-    Engine* pEngine = Engine::Instance();
+    s_batchOpen = true;
+}
+
+void BasicShadow::EndBatch()
+{
+    EndDrawing();
+    s_batchOpen = false;
+}
+
+void BasicShadow::BeginDrawing(BasicShadow* pShadow)
+{
     float lift = 0;
-    SharedPtr<Camera> pCamera = pEngine->GetCamera();
+    SharedPtr<Camera> pCamera = Engine::Instance()->GetCamera();
     if (pCamera)
     {
         // Lift the shadow a little more the higher the eye, so that far from
         // the ground it still wins the depth test against its triangle.
         lift = pCamera->GetOrientation()->y * OFFSET * 0.1f;
     }
-    pEngine->PushColour(1, 1, 1, m_fade);
-    BindTexture();
+    pShadow->BindTexture();
 
     glPushAttrib(GL_ENABLE_BIT);
     glEnable(GL_BLEND);
@@ -238,15 +245,47 @@ void BasicShadow::DrawList()
 
     glPushMatrix();
     glTranslatef(0, lift, 0);
+    s_drawing = true;
+}
+
+void BasicShadow::EndDrawing()
+{
+    if (!s_drawing)
+    {
+        return;
+    }
+    glPopMatrix();
+    glDepthMask(GL_TRUE);
+    glPopAttrib();
+    s_drawing = false;
+}
+
+void BasicShadow::DrawList()
+{
+    if (m_polygons.empty())
+    {
+        return;
+    }
+    const bool shared = s_batchOpen && JoinsBatch();
+    if (!shared)
+    {
+        EndDrawing();
+    }
+    if (!s_drawing)
+    {
+        BeginDrawing(this);
+    }
+    Engine* pEngine = Engine::Instance();
+    pEngine->PushColour(1, 1, 1, m_fade);
     for (Polygon& polygon : m_polygons)
     {
         polygon.Draw();
     }
-    glPopMatrix();
-
-    glDepthMask(GL_TRUE);
-    glPopAttrib();
     pEngine->PopColour();
+    if (!shared)
+    {
+        EndDrawing();
+    }
 }
 
 } // namespace Trevalder

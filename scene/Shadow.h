@@ -12,6 +12,12 @@
 // is size * fade; a caster with no ground below it, or with nothing left of
 // its square, draws nothing.
 //
+// Blob shadows drawn between BeginBatch and EndBatch share one set-up of
+// texture, blending, depth mask and lift, so that the driver gets them as one
+// draw rather than one each: the same pixels as drawn one by one, each still
+// in its own fade.  A shadow with another texture, drawn inside a batch, gets
+// a set-up of its own.
+//
 // Init runs in the data load; the textures belong to the texture cache.
 #ifndef TREVALDER_SHADOW_H
 #define TREVALDER_SHADOW_H
@@ -93,7 +99,13 @@ public:
     const std::vector<Polygon>& GetPolygons() const { return m_polygons; }
     float GetFade() const { return m_fade; }
 
+    static void BeginBatch();
+    static void EndBatch();
+
 protected:
+    // True for the shadows drawn with the blob texture, which share a batch.
+    virtual bool JoinsBatch() const { return true; }
+
     // Appends the part of the corners' outline that lies over the triangle,
     // as a polygon OFFSET above the triangle; nothing when they do not
     // overlap in an area.
@@ -102,6 +114,15 @@ protected:
     std::vector<Polygon> m_polygons;
     float m_fade;
     std::vector<std::pair<float, float> > m_corners;
+
+private:
+    // Binds pShadow's texture, turns blending on, depth writes off and lifts
+    // the model-view matrix; EndDrawing undoes all of it.
+    static void BeginDrawing(BasicShadow* pShadow);
+    static void EndDrawing();
+
+    static bool s_batchOpen;
+    static bool s_drawing;
 };
 
 } // namespace Trevalder

@@ -1,6 +1,7 @@
 #include "scene/Shadow.h"
 
 #include "engine/ConfigHack.h"
+#include "scene/BlockShadow.h"
 #include "foundation/File.h"
 #include "engine/Engine.h"
 #include "scene/PolyDrawer.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace Trevalder;
 
@@ -75,6 +77,52 @@ public:
     }
     int rebuilds = 0;
 };
+
+// A blob shadow drawn with the block texture, as a block shadow's pieces are.
+class OtherTextureShadow : public BasicShadow
+{
+public:
+    void BindTexture() override { BlockShadow::BlockShadowImpl::BindBlockTexture(); }
+
+protected:
+    bool JoinsBatch() const override { return false; }
+};
+
+// Looking straight down on the step's two levels, drawn white: screen x is
+// world x, screen up is world -z, 160 pixels to the unit.
+void DrawStepFromAbove()
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-2, 2, -1.5, 1.5, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(90, 1, 0, 0);
+    glEnable(GL_CULL_FACE);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(1, 1, 1, 1);
+    glBegin(GL_QUADS);
+    glVertex3f(-3, 0, -3);
+    glVertex3f(-3, 0, 3);
+    glVertex3f(0, 0, 3);
+    glVertex3f(0, 0, -3);
+    glVertex3f(0, 0.5f, -3);
+    glVertex3f(0, 0.5f, 3);
+    glVertex3f(3, 0.5f, 3);
+    glVertex3f(3, 0.5f, -3);
+    glEnd();
+}
+
+std::vector<unsigned char> ReadWindow()
+{
+    std::vector<unsigned char> pixels(GlContext::WIDTH * GlContext::HEIGHT * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, GlContext::WIDTH, GlContext::HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
 
 } // namespace
 
@@ -238,32 +286,7 @@ TEST_F(BasicShadowTest, DrawnOverAStepWithTheBuiltTexture)
 
     static PolyDrawOpenGL drawer;
     Polygon::s_polyDrawer = &drawer;
-
-    // Looking straight down: screen x is world x, screen up is world -z,
-    // 160 pixels to the unit.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-2, 2, -1.5, 1.5, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glRotatef(90, 1, 0, 0);
-    glEnable(GL_CULL_FACE);
-    glClearColor(0, 0, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    // The two levels in white.
-    glDisable(GL_TEXTURE_2D);
-    glColor4f(1, 1, 1, 1);
-    glBegin(GL_QUADS);
-    glVertex3f(-3, 0, -3);
-    glVertex3f(-3, 0, 3);
-    glVertex3f(0, 0, 3);
-    glVertex3f(0, 0, -3);
-    glVertex3f(0, 0.5f, -3);
-    glVertex3f(0, 0.5f, 3);
-    glVertex3f(3, 0.5f, 3);
-    glVertex3f(3, 0.5f, -3);
-    glEnd();
+    DrawStepFromAbove();
 
     glEnable(GL_TEXTURE_2D);
     m_shadow.Draw(0.2f, 0.5f, 0, 1, Step());
@@ -281,4 +304,47 @@ TEST_F(BasicShadowTest, DrawnOverAStepWithTheBuiltTexture)
     EXPECT_EQ(255, at(-1.2f, 0).r);    // beyond the square
     EXPECT_EQ(255, at(0.2f, 1.3f).r);
     EXPECT_NEAR(lower.r, lower.b, 2);  // grey: the ground under it, not the clear blue
+}
+
+// Overlapping shadows of several fades, and one with another texture among
+// them, drawn in a batch: the same pixels as drawn one by one, and the
+// blending and depth writes as they were once the batch ends.
+TEST_F(BasicShadowTest, ABatchDrawsTheSamePixelsAsShadowsDrawnOneByOne)
+{
+    REQUIRE_GL();
+    File::SetRoot(std::string(VORN_BUILD_DIR) + "/generated-data", "/");
+    ASSERT_TRUE(BasicShadow::Init());
+    ASSERT_TRUE(BlockShadow::BlockShadowImpl::Init());
+    static PolyDrawOpenGL drawer;
+    Polygon::s_polyDrawer = &drawer;
+
+    const HeightServer ground = Step();
+    BasicShadow standing, risen, last;
+    OtherTextureShadow other;
+    auto drawShadows = [&]() {
+        glEnable(GL_TEXTURE_2D);
+        standing.Draw(0.2f, 0.5f, 0, 1, ground);
+        risen.Draw(-0.3f, 1.5f, 0.3f, 1.2f, ground);
+        other.Draw(-0.6f, 0.2f, -0.4f, 0.8f, ground);
+        last.Draw(0.1f, 0.9f, -0.2f, 0.9f, ground);
+        glDisable(GL_TEXTURE_2D);
+    };
+
+    DrawStepFromAbove();
+    const std::vector<unsigned char> bare = ReadWindow();
+    drawShadows();
+    const std::vector<unsigned char> oneByOne = ReadWindow();
+    ASSERT_LT(risen.GetFade(), 1.0f);
+    ASSERT_FALSE(risen.GetPolygons().empty());
+
+    DrawStepFromAbove();
+    BasicShadow::BeginBatch();
+    drawShadows();
+    BasicShadow::EndBatch();
+    EXPECT_TRUE(oneByOne == ReadWindow());
+    EXPECT_FALSE(oneByOne == bare);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    GLboolean depthWrites = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    EXPECT_TRUE(depthWrites);
 }
