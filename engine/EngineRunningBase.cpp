@@ -8,6 +8,7 @@
 #include "scene/LeafData.h"
 #include "scene/LeafRenderer.h"
 #include "scene/Lensflare.h"
+#include "scene/Shadow.h"
 #include "scene/SolidComponent.h"
 #include "world/CharacterControl.h"
 #include "world/Level.h"
@@ -15,22 +16,57 @@
 
 #include <GL/gl.h>
 
+#include <vector>
+
 namespace Trevalder
 {
 
 namespace
 {
-// A copy of the current room's objects, none without a level: the walks
-// below go over a copy, so that an object may change the room's map while
-// it is updated or drawn.
-Engine::GameObjectMap RoomObjects(Level* pLevel)
+// A copy of the current room's objects in id order, none without a level:
+// the walks below go over a copy, so that an object may change the room's
+// map while it is updated or drawn.  A copy's storage is kept for the next
+// walk, one for each walk in progress, so that a frame allocates nothing
+// for them.
+class RoomObjects
 {
-    if (!pLevel)
+public:
+    typedef std::vector<SharedPtr<GameObject>> Objects;
+
+    explicit RoomObjects(Level* pLevel)
     {
-        return Engine::GameObjectMap();
+        if (!s_spare.empty())
+        {
+            m_objects.swap(s_spare.back());
+            s_spare.pop_back();
+        }
+        if (pLevel)
+        {
+            for (const auto& entry : Engine::Instance()->GetGameObjects(pLevel->GetId(), pLevel->GetRoomId()))
+            {
+                m_objects.push_back(entry.second);
+            }
+        }
     }
-    return Engine::Instance()->GetGameObjects(pLevel->GetId(), pLevel->GetRoomId());
-}
+    ~RoomObjects()
+    {
+        m_objects.clear();
+        s_spare.emplace_back();
+        s_spare.back().swap(m_objects);
+    }
+
+    Objects::const_iterator begin() const { return m_objects.begin(); }
+    Objects::const_iterator end() const { return m_objects.end(); }
+
+private:
+    RoomObjects(const RoomObjects&);
+    RoomObjects& operator=(const RoomObjects&);
+
+    Objects m_objects;
+    static std::vector<Objects> s_spare;
+};
+
+std::vector<RoomObjects::Objects> RoomObjects::s_spare;
 } // namespace
 
 bool EngineRunningBase::Initialise()
@@ -58,9 +94,9 @@ void EngineRunningBase::Update()
 
 void EngineRunningBase::UpdateGameObjects()
 {
-    for (const auto& entry : RoomObjects(m_pLevel))
+    for (const SharedPtr<GameObject>& pEntry : RoomObjects(m_pLevel))
     {
-        GameObject* pObject = entry.second.GetPtr();
+        GameObject* pObject = pEntry.GetPtr();
         if (!pObject->IsVisible() || pObject->GetState() != OUT_OF_PLAY)
         {
             pObject->Update();
@@ -76,9 +112,9 @@ void EngineRunningBase::PlayerCollisionTest()
     }
     Player* pPlayer = GetPlayer();
     pPlayer->SetActivePlatform(0);
-    for (const auto& entry : RoomObjects(m_pLevel))
+    for (const SharedPtr<GameObject>& pEntry : RoomObjects(m_pLevel))
     {
-        GameObject* pObject = entry.second.GetPtr();
+        GameObject* pObject = pEntry.GetPtr();
         if (pObject->GetState() == OUT_OF_PLAY || !pObject->HasLocation())
         {
             continue;
@@ -139,9 +175,9 @@ void EngineRunningBase::DrawPlayer()
 
 void EngineRunningBase::DrawGameObjects(bool translucent)
 {
-    for (const auto& entry : RoomObjects(m_pLevel))
+    for (const SharedPtr<GameObject>& pEntry : RoomObjects(m_pLevel))
     {
-        GameObject* pObject = entry.second.GetPtr();
+        GameObject* pObject = pEntry.GetPtr();
         if (!pObject->IsVisible() || pObject->IsTranslucent() != translucent ||
             pObject->GetState() == OUT_OF_PLAY)
         {
@@ -156,14 +192,17 @@ void EngineRunningBase::DrawGameObjects(bool translucent)
 
 void EngineRunningBase::DrawGameObjectShadows()
 {
-    for (const auto& entry : RoomObjects(m_pLevel))
+    // One set-up of the blob for all of them: nothing else is drawn between.
+    BasicShadow::BeginBatch();
+    for (const SharedPtr<GameObject>& pEntry : RoomObjects(m_pLevel))
     {
-        GameObject* pObject = entry.second.GetPtr();
+        GameObject* pObject = pEntry.GetPtr();
         if (pObject->IsVisible() && pObject->GetState() != OUT_OF_PLAY)
         {
             static_cast<VisibleGameObject*>(pObject)->DrawShadow();
         }
     }
+    BasicShadow::EndBatch();
 }
 
 void EngineRunningBase::DrawCharacterShadow(CharacterGameObject* pCharacter)
