@@ -9,6 +9,7 @@
 #include "foundation/GlueFileMem.h"
 #include "foundation/SocketService.h"
 #include "foundation/StringUtils.h"
+#include "platform/GlDriverPin.h"
 #include "platform/MacJoystick.h"
 #include "platform/Root.h"
 #include "platform/Shell.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
         glutInitWindowSize(width, height);
         glutCreateWindow(GAME_TITLE);
     }
+    // The driver is loaded now; keep it loaded until the leak check at exit.
+    PinGlDrivers();
     // A held key sends one press and one release.
     glutIgnoreKeyRepeat(1);
 

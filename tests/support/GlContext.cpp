@@ -1,43 +1,13 @@
 #include "GlContext.h"
 
+#include "platform/GlDriverPin.h"
+
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 #include <cstdlib>
-#include <cstring>
-#include <dlfcn.h>
-#include <fstream>
-#include <string>
 
 namespace Trevalder
 {
-
-namespace
-{
-
-// The GL driver is loaded and unloaded by the GL library itself; once it is
-// unloaded at exit, the leak checker cannot name the driver's own leaks and so
-// cannot suppress them.  Pinning every loaded driver keeps them nameable.
-void PinGlDrivers()
-{
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line))
-    {
-        std::string::size_type slash = line.find('/');
-        if (slash == std::string::npos)
-        {
-            continue;
-        }
-        std::string path = line.substr(slash);
-        if (path.find("/dri/") != std::string::npos || path.find("gallium") != std::string::npos ||
-            path.find("libLLVM") != std::string::npos)
-        {
-            dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        }
-    }
-}
-
-} // namespace
 
 bool GlContext::Ensure()
 {
