@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "foundation/File.h"
 #include "foundation/StringUtils.h"
+#include "scene/ColouredQuadArray.h"
 #include "scene/Texture.h"
 #include "scene/TextureServer.h"
 
@@ -116,10 +117,7 @@ void TextWriter::DrawBatch()
     {
         return;
     }
-    // The colour array leaves the current colour undefined; the saved one
-    // comes back with the enable flags.
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glPushAttrib(GL_ENABLE_BIT);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     if (m_pTexture)
@@ -129,16 +127,8 @@ void TextWriter::DrawBatch()
     glDisable(GL_TEXTURE_GEN_S);
     glDisable(GL_TEXTURE_GEN_T);
 
-    const GLsizei stride = sizeof(GlyphVertex);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(3, GL_FLOAT, stride, &m_batch[0].x);
-    glTexCoordPointer(2, GL_FLOAT, stride, &m_batch[0].u);
-    glColorPointer(4, GL_FLOAT, stride, m_batch[0].colour);
-    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(m_batch.size()));
-
-    glPopClientAttrib();
+    DrawColouredQuadArray(3, sizeof(GlyphVertex), &m_batch[0].x, &m_batch[0].u, m_batch[0].colour,
+                          m_batch.size());
     glPopAttrib();
     m_batch.clear(); // keeps its room for the next text
 }

@@ -1,6 +1,7 @@
 #include "scene/TexturedQuad.h"
 
 #include "foundation/File.h"
+#include "scene/ColouredQuadArray.h"
 #include "scene/TextWriter.h"
 #include "scene/Texture.h"
 #include "scene/TextureServer.h"
@@ -138,19 +139,7 @@ void TexturedQuad::DrawAdded()
         return;
     }
     SetState();
-    // The colour array leaves the current colour undefined.
-    glPushAttrib(GL_CURRENT_BIT);
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    const GLsizei stride = sizeof(Corner);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(2, GL_FLOAT, stride, &m_added[0].x);
-    glTexCoordPointer(2, GL_FLOAT, stride, &m_added[0].u);
-    glColorPointer(4, GL_FLOAT, stride, m_added[0].colour);
-    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(m_added.size()));
-    glPopClientAttrib();
-    glPopAttrib();
+    DrawColouredQuadArray(2, sizeof(Corner), &m_added[0].x, &m_added[0].u, m_added[0].colour, m_added.size());
     RestoreState();
     m_added.clear(); // keeps its room for the next batch
 }
