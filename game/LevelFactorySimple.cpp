@@ -106,8 +106,7 @@ bool LevelFactorySimple::Load(File* pFile)
         m_workers.push_back(pWorker);
         return true;
     };
-    std::vector<std::string> names;
-    if (!LevelWorker::ReadNames(pFile, "Expected number of workers.", "Expected worker name.", makeWorker, &names))
+    if (!LevelWorker::ReadNames(pFile, "Expected number of workers.", "Expected worker name.", makeWorker, nullptr))
     {
         return false;
     }

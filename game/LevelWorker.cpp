@@ -9,6 +9,7 @@
 #include "world/CubeMap.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Trevalder
@@ -92,8 +93,10 @@ bool LevelWorker::GetOrientation(CubeMap* pMap, const BoundingBox& box, int play
 bool LevelWorker::ReadNames(File* pFile, const std::string& countMessage, const std::string& nameMessage,
                             const std::function<bool(const std::string&)>& accept, std::vector<std::string>* pNames)
 {
+    // A negative count is as broken as a missing one: no list is empty by
+    // accident of a sign.
     int count = 0;
-    if (!pFile->ExpectInteger(&count, countMessage))
+    if (!pFile->ExpectIntegerIn(&count, 0, std::numeric_limits<int>::max(), countMessage, countMessage))
     {
         return false;
     }
@@ -104,7 +107,10 @@ bool LevelWorker::ReadNames(File* pFile, const std::string& countMessage, const 
         {
             return false;
         }
-        pNames->push_back(name);
+        if (pNames)
+        {
+            pNames->push_back(name);
+        }
     }
     return true;
 }

@@ -77,8 +77,10 @@ public:
 
     // Reads a list of the workers file: a count (countMessage when it is
     // missing), then that many names (nameMessage), each handed to accept,
-    // which tests it and reports its own message when it refuses it.  The
-    // accepted names are appended to *pNames; false at the first failure.
+    // which tests it and reports its own message when it refuses it.  A
+    // negative count is reported as countMessage.  The accepted names are
+    // appended to *pNames (unless it is null, for a caller whose accept keeps
+    // what it needs); false at the first failure.
     static bool ReadNames(File* pFile, const std::string& countMessage, const std::string& nameMessage,
                           const std::function<bool(const std::string&)>& accept, std::vector<std::string>* pNames);
 

@@ -68,10 +68,10 @@ bool LevelWorkerAddBonuses::AddKind(Level* pLevel, CubeMap* pMap, Bonus* (*make)
         }
         o.y = static_cast<float>(1 + 2 * (i / 2));
         // Placed before it is given to the pick-up, so that the pick-up works
-        // out its sphere and fills its heights once, at its spot.
+        // out its sphere and fills its heights (SetSolid does both) once, at
+        // its spot.
         pSolid->SetOrientation(o);
         pBonus->SetSolid(pSolid);
-        pBonus->RefreshHeightServer();
         pBonus->SetShadowSize(shadowSize);
         pLevel->AddGameObject(pBonus);
     }
