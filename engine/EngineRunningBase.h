@@ -54,9 +54,11 @@ public:
     void PlayerCollisionTest();
     void UpdateGameObjectHeightServer(VisibleGameObject*) {}
     int GetPolygonCount() const { return m_polygonCount; }
+    // Draws what the game's leaf renderer holds (nothing without one); every
+    // drawing that goes through it ends with this.
+    static void FlushLeafRenderer();
 
 protected:
-    void FlushLeafRenderer();
 
     Level* m_pLevel;
     int m_polygonCount;

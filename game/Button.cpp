@@ -6,11 +6,6 @@
 namespace Trevalder
 {
 
-void sendMessage(SharedPtr<Message> pMessage)
-{
-    Engine::Instance()->SendGameMessage(pMessage);
-}
-
 bool Button::Load(File* pFile)
 {
     std::string name;
@@ -56,10 +51,7 @@ void Button::Set(bool set)
     MessageRecipient::SetState(set ? SET : UNSET);
     if (set)
     {
-        for (int i = 0; i < m_messages.Size(); ++i)
-        {
-            sendMessage(m_messages.Get(i));
-        }
+        m_messages.SendMessages();
     }
 }
 

@@ -22,9 +22,6 @@
 namespace Trevalder
 {
 
-// Hands one message to the engine, to be delivered after its delay.
-void sendMessage(SharedPtr<Message> pMessage);
-
 class Button : public SolidGameObject
 {
 public:

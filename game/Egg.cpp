@@ -9,6 +9,8 @@
 #include "world/Level.h"
 #include "world/Message.h"
 
+#include <limits>
+
 namespace Trevalder
 {
 
@@ -98,7 +100,8 @@ bool Egg::LoadChickIds(File* pFile)
         return true;
     }
     int count = 0;
-    if (!pFile->ExpectInteger(&count, "Expected number of chicks for egg."))
+    if (!pFile->ExpectIntegerIn(&count, 0, std::numeric_limits<int>::max(), "Expected number of chicks for egg.",
+                                "Bad number of chicks for egg."))
     {
         return false;
     }

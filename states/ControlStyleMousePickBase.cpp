@@ -11,8 +11,6 @@
 #include "scene/BoundingBox.h"
 #include "scene/BoundingSphere.h"
 #include "scene/Frustum.h"
-#include "scene/LeafData.h"
-#include "scene/LeafRenderer.h"
 #include "states/EngineRunning.h"
 #include "world/HeightServer.h"
 #include "world/Level.h"
@@ -40,14 +38,6 @@ const float SPACE_CENTRE_Y = 64;
 const float SPACE_HALF = 64;
 // The run-to target's radius.
 const float TARGET_RADIUS = 1.0f;
-
-void FlushLeafRenderer()
-{
-    if (LeafData::s_pLeafRenderer)
-    {
-        LeafData::s_pLeafRenderer->DrawList();
-    }
-}
 
 // One drawing for picking: the running state's view and frustum, with
 // lighting, texturing and fog off and every draw cut to the pixel under
@@ -237,7 +227,7 @@ void ControlStyleMousePickBase::PickDrawScene()
 {
     Engine::Instance()->PushAbsColour(0, 0, 0, 1);
     ER()->GetLevel()->Draw();
-    FlushLeafRenderer();
+    EngineRunningBase::FlushLeafRenderer();
     Engine::Instance()->PopColour();
 }
 
@@ -262,14 +252,14 @@ void ControlStyleMousePickBase::PickDrawGameObjects()
         // Any seven in a row have seven colours: the pixel names one of them.
         if (++drawn % NUM_PICK_COLOURS == 0)
         {
-            FlushLeafRenderer();
+            EngineRunningBase::FlushLeafRenderer();
             if (GetSelectedObject())
             {
                 return;
             }
         }
     }
-    FlushLeafRenderer();
+    EngineRunningBase::FlushLeafRenderer();
     if (!GetSelectedObject())
     {
         m_selectedId = -1;

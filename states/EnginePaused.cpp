@@ -2,8 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Keymap.h"
-#include "scene/LeafData.h"
-#include "scene/LeafRenderer.h"
 #include "scene/TextMenu.h"
 #include "states/EngineRunning.h"
 #include "states/EngineStateShowLevel.h"
@@ -303,10 +301,7 @@ void EnginePaused::Draw()
         }
     }
     glPopMatrix();
-    if (LeafData::s_pLeafRenderer)
-    {
-        LeafData::s_pLeafRenderer->DrawList();
-    }
+    EngineRunningBase::FlushLeafRenderer();
 }
 
 } // namespace Trevalder
