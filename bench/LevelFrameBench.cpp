@@ -11,6 +11,8 @@
 //   share falls on both; it should stay within 0.3 ms.
 // - The same two with glFinish (real time, frames per second): the game's
 //   frame should reach 0.8 of the replay's frames per second.
+// - RunningStateOwnWork: the same difference with frames and replays taken
+//   in turn in one run, so that a busy machine weighs on both alike.
 //
 // The benchmarks play on from where the last one stopped, on a level 1
 // generated afresh whenever it has left play.  Run vorn_bench
@@ -38,6 +40,7 @@
 
 #include <GL/gl.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -294,5 +297,60 @@ void BM_ReplayedLevelDraws(benchmark::State& state)
 }
 BENCHMARK(BM_ReplayedLevelDraws)->Arg(0);
 BENCHMARK(BM_ReplayedLevelDraws)->Arg(1)->UseRealTime();
+
+// The frame and the replay measured side by side: blocks of frames and of
+// replays taken in turn, each timed by the main thread's CPU clock, so that
+// whatever else the machine does falls on both alike.  own_ms is the
+// state's own work per frame, frame_ms minus replay_ms.
+double ThreadCpuMs()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+void BM_RunningStateOwnWork(benchmark::State& state)
+{
+    if (!OpenLevel(state))
+    {
+        return;
+    }
+    const RecordedFrame frame = RecordFrame();
+    LeafRenderOglSorted sorted;
+    SharedPtr<Camera> pCamera = ER()->GetCamera();
+    const int BLOCK = 10;
+    double frameMs = 0;
+    double replayMs = 0;
+    for (auto _ : state)
+    {
+        double start = ThreadCpuMs();
+        for (int i = 0; i < BLOCK; ++i)
+        {
+            KeepTime();
+            Frame();
+        }
+        glFinish();
+        double middle = ThreadCpuMs();
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_TEXTURE_2D);
+        for (int i = 0; i < BLOCK; ++i)
+        {
+            Replay(frame, &sorted, pCamera.GetPtr());
+        }
+        glFinish();
+        double end = ThreadCpuMs();
+        frameMs += middle - start;
+        replayMs += end - middle;
+    }
+    if (!StillRunning(state))
+    {
+        return;
+    }
+    const double frames = static_cast<double>(state.iterations()) * BLOCK;
+    state.counters["frame_ms"] = frameMs / frames;
+    state.counters["replay_ms"] = replayMs / frames;
+    state.counters["own_ms"] = (frameMs - replayMs) / frames;
+}
+BENCHMARK(BM_RunningStateOwnWork);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "scene/TextColourizer.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cstdlib>
 
 namespace Trevalder
@@ -135,6 +136,13 @@ bool ExplosionEffect::Load(const std::string& fileName)
 
 void ExplosionEffect::Draw()
 {
+    // Most bursts are over, or not yet started (a bonus's until it is taken),
+    // and are asked to draw every frame: leave the GL state alone for them.
+    if (std::all_of(m_particles.begin(), m_particles.end(),
+                    [](const ExplosionParticle& particle) { return particle.IsFinished(); }))
+    {
+        return;
+    }
     glPushAttrib(GL_LIGHTING_BIT);
     glDisable(GL_LIGHTING);
     glDepthMask(GL_FALSE);
