@@ -238,25 +238,46 @@ RecordedFrame RecordFrame()
     return frame;
 }
 
-// The recorded draws: the leaves through the sorted renderer, then each
-// character in view, its meshes at its orientation seen by the camera.
-void Replay(const RecordedFrame& frame, LeafRenderOglSorted* pSorted, Camera* pCamera)
+// The next frame of play recorded, and replayed as often as asked: the
+// leaves through the sorted renderer, then each character in view, its
+// meshes at its orientation seen by the running state's camera.
+class FrameReplay
+{
+public:
+    FrameReplay() : m_frame(RecordFrame()), m_pCamera(ER()->GetCamera()) {}
+
+    // The state the replays start from: depth test and texturing on.
+    void Prepare() const
+    {
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_TEXTURE_2D);
+    }
+    void Draw();
+    std::size_t LeafDraws() const { return m_frame.leaves.size(); }
+
+private:
+    const RecordedFrame m_frame;
+    LeafRenderOglSorted m_sorted;
+    const SharedPtr<Camera> m_pCamera;
+};
+
+void FrameReplay::Draw()
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // Lit as the level is, by the lights the recorded frame set.
     glEnable(GL_LIGHTING);
     glMatrixMode(GL_MODELVIEW);
-    for (const RecordingRenderer::LeafDraw& draw : frame.leaves)
+    for (const RecordingRenderer::LeafDraw& draw : m_frame.leaves)
     {
         draw.modelView.LoadMatrix();
-        pSorted->Draw(draw.pMesh);
+        m_sorted.Draw(draw.pMesh);
     }
-    pSorted->DrawList();
+    m_sorted.DrawList();
     glLoadIdentity();
-    pCamera->Draw();
+    m_pCamera->Draw();
     Frustum::Instance()->Create();
     glDisable(GL_LIGHTING);
-    for (CharacterGameObject* pCharacter : frame.characters)
+    for (CharacterGameObject* pCharacter : m_frame.characters)
     {
         if (!Frustum::Instance()->Contains(*pCharacter->GetBoundingSphere()))
         {
@@ -278,22 +299,19 @@ void BM_ReplayedLevelDraws(benchmark::State& state)
     {
         return;
     }
-    const RecordedFrame frame = RecordFrame();
-    LeafRenderOglSorted sorted;
-    SharedPtr<Camera> pCamera = ER()->GetCamera();
+    FrameReplay replay;
     const bool finish = state.range(0) != 0;
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_TEXTURE_2D);
+    replay.Prepare();
     for (auto _ : state)
     {
-        Replay(frame, &sorted, pCamera.GetPtr());
+        replay.Draw();
         if (finish)
         {
             glFinish();
         }
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["leaf_draws"] = static_cast<double>(frame.leaves.size());
+    state.counters["leaf_draws"] = static_cast<double>(replay.LeafDraws());
 }
 BENCHMARK(BM_ReplayedLevelDraws)->Arg(0);
 BENCHMARK(BM_ReplayedLevelDraws)->Arg(1)->UseRealTime();
@@ -315,9 +333,7 @@ void BM_RunningStateOwnWork(benchmark::State& state)
     {
         return;
     }
-    const RecordedFrame frame = RecordFrame();
-    LeafRenderOglSorted sorted;
-    SharedPtr<Camera> pCamera = ER()->GetCamera();
+    FrameReplay replay;
     const int BLOCK = 10;
     double frameMs = 0;
     double replayMs = 0;
@@ -331,11 +347,10 @@ void BM_RunningStateOwnWork(benchmark::State& state)
         }
         glFinish();
         double middle = ThreadCpuMs();
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_TEXTURE_2D);
+        replay.Prepare();
         for (int i = 0; i < BLOCK; ++i)
         {
-            Replay(frame, &sorted, pCamera.GetPtr());
+            replay.Draw();
         }
         glFinish();
         double end = ThreadCpuMs();

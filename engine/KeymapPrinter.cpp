@@ -151,17 +151,9 @@ void KeymapPrinter::DrawJoystick(float x, float y)
 {
     m_joyAIcon.Draw(y, x, y + BUTTON_SIZE, x + BUTTON_SIZE);
     m_joyBIcon.Draw(y + BUTTON_SIZE, x + BUTTON_SIZE, y + 2 * BUTTON_SIZE, x + 2 * BUTTON_SIZE);
-    TextWriter* pWriter = Engine::Instance()->GetTextWriter();
-    if (pWriter)
-    {
-        pWriter->BeginBatch();
-    }
+    TextBatch captions(Engine::Instance()->GetTextWriter());
     m_joyActionCaption.Draw();
     m_joyViewCaption.Draw();
-    if (pWriter)
-    {
-        pWriter->EndBatch();
-    }
 }
 
 void KeymapPrinter::DrawKeyboard(float x, float y)
@@ -170,41 +162,32 @@ void KeymapPrinter::DrawKeyboard(float x, float y)
     // one: the same pixels as drawing key after key, since no letter reaches
     // another key's cap, for a fraction of the driver's work.
     TextWriter* pWriter = Engine::Instance()->GetTextWriter();
-    if (pWriter)
     {
-        pWriter->BeginBatch();
+        // The caps are drawn before the batch of their letters ends.
+        TextBatch letters(pWriter);
+        for (const ShownKey& key : KEYBOARD_KEYS)
+        {
+            AddKey(BoundChar(key.function), key.r, key.g, key.b, key.darkLetter, x + key.column, y + key.row, 1);
+        }
+        m_keyIcon.DrawAdded();
     }
-    for (const ShownKey& key : KEYBOARD_KEYS)
     {
-        AddKey(BoundChar(key.function), key.r, key.g, key.b, key.darkLetter, x + key.column, y + key.row, 1);
-    }
-    DrawAddedKeys(pWriter);
-    if (pWriter)
-    {
-        pWriter->BeginBatch();
-    }
-    m_actionCaption.Draw();
-    m_viewCaption.Draw();
-    glPushMatrix();
-    glScalef(MENU_CAPTION_SCALE, MENU_CAPTION_SCALE, MENU_CAPTION_SCALE);
-    m_menuCaption.Draw();
-    glPopMatrix();
-    if (pWriter)
-    {
-        pWriter->EndBatch();
+        TextBatch captions(pWriter);
+        m_actionCaption.Draw();
+        m_viewCaption.Draw();
+        glPushMatrix();
+        glScalef(MENU_CAPTION_SCALE, MENU_CAPTION_SCALE, MENU_CAPTION_SCALE);
+        m_menuCaption.Draw();
+        glPopMatrix();
     }
     CheckRebinding();
 }
 
 void KeymapPrinter::DrawOneKey(char c, float r, float g, float b, bool darkLetter, float x, float y, float size)
 {
-    TextWriter* pWriter = Engine::Instance()->GetTextWriter();
-    if (pWriter)
-    {
-        pWriter->BeginBatch();
-    }
+    TextBatch letter(Engine::Instance()->GetTextWriter());
     AddKey(c, r, g, b, darkLetter, x, y, size);
-    DrawAddedKeys(pWriter);
+    m_keyIcon.DrawAdded();
 }
 
 void KeymapPrinter::AddKey(char c, float r, float g, float b, bool darkLetter, float x, float y, float size)
@@ -222,15 +205,6 @@ void KeymapPrinter::AddKey(char c, float r, float g, float b, bool darkLetter, f
         pWriter->PrintNoBlend(x + 0.25f - 0.5f * pWriter->GetCharacterWidth(c), y, text);
     }
     pEngine->PopColour();
-}
-
-void KeymapPrinter::DrawAddedKeys(TextWriter* pWriter)
-{
-    m_keyIcon.DrawAdded();
-    if (pWriter)
-    {
-        pWriter->EndBatch();
-    }
 }
 
 void KeymapPrinter::CheckRebinding()

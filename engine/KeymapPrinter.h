@@ -37,7 +37,6 @@ namespace Trevalder
 {
 
 class Effect;
-class TextWriter;
 
 class KeymapPrinter
 {
@@ -81,10 +80,10 @@ private:
     // keyboard drawing.
     void CheckRebinding();
     // Keeps a key as DrawOneKey draws it: its cap for the icon's next batch,
-    // its letter for the text writer's batch, begun by the caller.
+    // its letter for the text writer's batch, begun by the caller.  The
+    // caller draws the caps before it ends the batch, so that the letters
+    // lie on them.
     void AddKey(char c, float r, float g, float b, bool darkLetter, float x, float y, float size);
-    // Draws the kept caps, then ends the writer's batch with their letters.
-    void DrawAddedKeys(TextWriter* pWriter);
 
     TexturedQuad m_keyIcon;
     TextLeaf m_actionCaption;

@@ -117,11 +117,7 @@ void BoundingSphere::SetFromLeaf(const SolidLeaf& leaf)
         for (int v = 0; v < count; ++v)
         {
             const float* p = pPoly->GetVertex(v).GetAbsoluteArray();
-            // SquareDist(centre, p), term by term.
-            const float dx = centre.x - p[0];
-            const float dy = centre.y - p[1];
-            const float dz = centre.z - p[2];
-            const float d = dx * dx + dy * dy + dz * dz;
+            const float d = SquareDist(centre, VertexBase(p[0], p[1], p[2]));
             if (d > largest)
             {
                 largest = d;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/File.h"
+#include "foundation/Matrix.h"
 #include "foundation/StringUtils.h"
 #include "scene/ColouredQuadArray.h"
 #include "scene/Texture.h"
@@ -181,6 +182,11 @@ void TextWriter::Print(float x, float y, const char* text)
         m_heldBlended = true;
         return;
     }
+    DrawBatchBlended();
+}
+
+void TextWriter::DrawBatchBlended()
+{
     glPushAttrib(GL_ENABLE_BIT);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
@@ -197,15 +203,15 @@ void TextWriter::PlaceHeld(size_t first)
 {
     // Each held text is placed by the model-view matrix it was printed
     // under (affine, as the scene's are); the batch draws under the identity.
-    float m[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    Matrix modelView;
+    modelView.ModelView();
     for (size_t i = first; i < m_batch.size(); ++i)
     {
         GlyphVertex& v = m_batch[i];
-        const float x = v.x, y = v.y, z = v.z;
-        v.x = m[0] * x + m[4] * y + m[8] * z + m[12];
-        v.y = m[1] * x + m[5] * y + m[9] * z + m[13];
-        v.z = m[2] * x + m[6] * y + m[10] * z + m[14];
+        const VertexBase placed = VertexBase(v.x, v.y, v.z) * modelView;
+        v.x = placed.x;
+        v.y = placed.y;
+        v.z = placed.z;
     }
 }
 
@@ -217,11 +223,7 @@ void TextWriter::EndBatch()
     glLoadIdentity();
     if (m_heldBlended)
     {
-        glPushAttrib(GL_ENABLE_BIT);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glEnable(GL_BLEND);
-        DrawBatch();
-        glPopAttrib();
+        DrawBatchBlended();
     }
     else
     {

@@ -102,6 +102,8 @@ private:
     // Moves the held corners from the index given on by the current
     // model-view matrix.
     void PlaceHeld(size_t first);
+    // DrawBatch as Print blends: alpha over what is drawn.
+    void DrawBatchBlended();
     // Draws the quads added so far in one call, as PrintNoBlend promises
     // (no lighting or depth test, no texture-coordinate generation, the font
     // bound), and empties the batch.
@@ -119,6 +121,33 @@ private:
     // Between BeginBatch and EndBatch; and whether a Print was held.
     bool m_holding;
     bool m_heldBlended;
+};
+
+// The writer's texts held for one draw while this lives: BeginBatch when
+// made, EndBatch when gone; nothing without a writer.
+class TextBatch
+{
+public:
+    explicit TextBatch(TextWriter* pWriter) : m_pWriter(pWriter)
+    {
+        if (m_pWriter)
+        {
+            m_pWriter->BeginBatch();
+        }
+    }
+    ~TextBatch()
+    {
+        if (m_pWriter)
+        {
+            m_pWriter->EndBatch();
+        }
+    }
+
+    TextBatch(const TextBatch&) = delete;
+    TextBatch& operator=(const TextBatch&) = delete;
+
+private:
+    TextWriter* m_pWriter;
 };
 
 } // namespace Trevalder

@@ -116,14 +116,6 @@ void DrawStepFromAbove()
     glEnd();
 }
 
-std::vector<unsigned char> ReadWindow()
-{
-    std::vector<unsigned char> pixels(GlContext::WIDTH * GlContext::HEIGHT * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, GlContext::WIDTH, GlContext::HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-}
-
 } // namespace
 
 TEST_F(BasicShadowTest, FadesAndShrinksAsTheCasterRises)
@@ -331,9 +323,9 @@ TEST_F(BasicShadowTest, ABatchDrawsTheSamePixelsAsShadowsDrawnOneByOne)
     };
 
     DrawStepFromAbove();
-    const std::vector<unsigned char> bare = ReadWindow();
+    const std::vector<unsigned char> bare = GlContext::ReadWindow();
     drawShadows();
-    const std::vector<unsigned char> oneByOne = ReadWindow();
+    const std::vector<unsigned char> oneByOne = GlContext::ReadWindow();
     ASSERT_LT(risen.GetFade(), 1.0f);
     ASSERT_FALSE(risen.GetPolygons().empty());
 
@@ -341,7 +333,7 @@ TEST_F(BasicShadowTest, ABatchDrawsTheSamePixelsAsShadowsDrawnOneByOne)
     BasicShadow::BeginBatch();
     drawShadows();
     BasicShadow::EndBatch();
-    EXPECT_TRUE(oneByOne == ReadWindow());
+    EXPECT_TRUE(oneByOne == GlContext::ReadWindow());
     EXPECT_FALSE(oneByOne == bare);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     GLboolean depthWrites = GL_FALSE;

@@ -78,15 +78,6 @@ void GameOverlayView(float r, float g, float b)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-// The window's pixels, RGB, rows from the bottom.
-std::vector<unsigned char> ReadWindow()
-{
-    std::vector<unsigned char> pixels(GlContext::WIDTH * GlContext::HEIGHT * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, GlContext::WIDTH, GlContext::HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-}
-
 } // namespace
 
 TEST_F(TextData, EveryLetterAndDigitHasASolidWithItsWidth)
@@ -233,7 +224,7 @@ TEST_F(TextData, KeyHelpCaptionsFitTheWindowClearOfTheKeys)
         }
         captions[i].Draw();
         glPopMatrix();
-        const std::vector<unsigned char> pixels = ReadWindow();
+        const std::vector<unsigned char> pixels = GlContext::ReadWindow();
         Box ink = {GlContext::WIDTH, GlContext::HEIGHT, -1, -1};
         for (int y = 0; y < GlContext::HEIGHT; ++y)
         {
@@ -317,11 +308,11 @@ TEST_F(TextData, KeyHelpLooksAsDrawnPieceByPiece)
     glScalef(0.7f, 0.7f, 0.7f);
     captions[2].Draw();
     glPopMatrix();
-    const std::vector<unsigned char> pieceByPiece = ReadWindow();
+    const std::vector<unsigned char> pieceByPiece = GlContext::ReadWindow();
     GameOverlayView(0.3f, 0.6f, 0.2f);
-    const std::vector<unsigned char> background = ReadWindow();
+    const std::vector<unsigned char> background = GlContext::ReadWindow();
     printer.Draw(20, 0.5f);
-    EXPECT_TRUE(pieceByPiece == ReadWindow());
+    EXPECT_TRUE(pieceByPiece == GlContext::ReadWindow());
     EXPECT_FALSE(pieceByPiece == background);
     SaveWindowPicture("key-help");
 
@@ -331,11 +322,11 @@ TEST_F(TextData, KeyHelpLooksAsDrawnPieceByPiece)
     buttonB.Draw(2, 23, 3.5f, 24.5f);
     captions[3].Draw();
     captions[4].Draw();
-    const std::vector<unsigned char> joystickPieceByPiece = ReadWindow();
+    const std::vector<unsigned char> joystickPieceByPiece = GlContext::ReadWindow();
     GameOverlayView(0.3f, 0.6f, 0.2f);
     printer.SetMode(KeymapPrinter::JOYSTICK);
     printer.Draw(20, 0.5f);
-    EXPECT_TRUE(joystickPieceByPiece == ReadWindow());
+    EXPECT_TRUE(joystickPieceByPiece == GlContext::ReadWindow());
 }
 
 // Letters face up, wound so that back-face culling keeps their visible side:

@@ -250,19 +250,14 @@ TEST_F(ControlStyleMousePickBaseTest, AFrameThatHandlesAClickLooksLikeOneThatDoe
         return;
     }
     Play({VertexBase(0, 0, -6)}, MakeOrientation(6, 0, 6, 0, 0, 0));
-    auto picture = []() {
-        std::vector<unsigned char> pixels(GlContext::WIDTH * GlContext::HEIGHT * 3);
-        glReadPixels(0, 0, GlContext::WIDTH, GlContext::HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    };
     m_pEngine->Draw();
-    const std::vector<unsigned char> plain = picture();
+    const std::vector<unsigned char> plain = GlContext::ReadWindow();
     Click(VertexBase(0, 1, -6));
     EXPECT_EQ(101, m_pStyle->GetSelectedId());
-    EXPECT_TRUE(plain == picture());
+    EXPECT_TRUE(plain == GlContext::ReadWindow());
     Click(320, 300);
     EXPECT_EQ(VertexBase(0, 0, 1), m_pStyle->GetTargetPoint());
-    EXPECT_TRUE(plain == picture());
+    EXPECT_TRUE(plain == GlContext::ReadWindow());
 }
 
 // A click on a crate with nothing in hand sends the player to collect it:

@@ -63,6 +63,14 @@ GlContext::Rgb GlContext::ReadPixel(int x, int y)
     return rgb;
 }
 
+std::vector<unsigned char> GlContext::ReadWindow()
+{
+    std::vector<unsigned char> pixels(WIDTH * HEIGHT * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
 GlContext::Point GlContext::Project(float x, float y, float z)
 {
     double model[16], projection[16];

@@ -6,6 +6,8 @@
 
 #include <GL/gl.h>
 
+#include <vector>
+
 namespace Trevalder
 {
 
@@ -27,6 +29,9 @@ public:
     };
     // The pixel at (x, y) of the back buffer, y counted from the bottom.
     static Rgb ReadPixel(int x, int y);
+    // The whole back buffer, RGB, rows from the bottom: for comparing two
+    // drawings pixel for pixel.
+    static std::vector<unsigned char> ReadWindow();
 
     struct Point
     {
