@@ -116,8 +116,7 @@ void BoundingSphere::SetFromLeaf(const SolidLeaf& leaf)
         const int count = pPoly ? pPoly->GetNumVertices() : 0;
         for (int v = 0; v < count; ++v)
         {
-            const float* p = pPoly->GetVertex(v).GetAbsoluteArray();
-            const float d = SquareDist(centre, VertexBase(p[0], p[1], p[2]));
+            const float d = SquareDist(centre, pPoly->GetVertex(v).GetAbsolute());
             if (d > largest)
             {
                 largest = d;

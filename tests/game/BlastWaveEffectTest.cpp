@@ -144,12 +144,7 @@ TEST_F(BlastWaveEffectTest, TheWaveSpreadsOverTheGround)
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             glDisable(GL_TEXTURE_2D);
             glColor4f(0, 1, 0, 1);
-            glBegin(GL_QUADS);
-            glVertex3f(-12, 0, -9);
-            glVertex3f(-12, 0, 9);
-            glVertex3f(12, 0, 9);
-            glVertex3f(12, 0, -9);
-            glEnd();
+            DrawGroundRect(-12, -9, 12, 9);
             glEnable(GL_TEXTURE_2D);
             glColor4f(1, 1, 1, 1);
             bare.Draw();

@@ -9,6 +9,7 @@
 #include "scene/TextureServer.h"
 #include "support/CollisionShapes.h"
 #include "support/GlContext.h"
+#include "support/TopDownView.h"
 
 #include <gtest/gtest.h>
 
@@ -88,32 +89,21 @@ protected:
     bool JoinsBatch() const override { return false; }
 };
 
-// Looking straight down on the step's two levels, drawn white: screen x is
-// world x, screen up is world -z, 160 pixels to the unit.
+// Looking straight down on the step's two levels, drawn white, 4 units
+// across: 160 pixels to the unit.
+const float STEP_VIEW_ACROSS = 4;
+
 void DrawStepFromAbove()
 {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-2, 2, -1.5, 1.5, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glRotatef(90, 1, 0, 0);
+    TopDownView(STEP_VIEW_ACROSS);
     glEnable(GL_CULL_FACE);
     glClearColor(0, 0, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     glDisable(GL_TEXTURE_2D);
     glColor4f(1, 1, 1, 1);
-    glBegin(GL_QUADS);
-    glVertex3f(-3, 0, -3);
-    glVertex3f(-3, 0, 3);
-    glVertex3f(0, 0, 3);
-    glVertex3f(0, 0, -3);
-    glVertex3f(0, 0.5f, -3);
-    glVertex3f(0, 0.5f, 3);
-    glVertex3f(3, 0.5f, 3);
-    glVertex3f(3, 0.5f, -3);
-    glEnd();
+    DrawGroundRect(-3, -3, 0, 3);
+    DrawGroundRect(0, -3, 3, 3, 0.5f);
 }
 
 } // namespace
@@ -284,9 +274,7 @@ TEST_F(BasicShadowTest, DrawnOverAStepWithTheBuiltTexture)
     m_shadow.Draw(0.2f, 0.5f, 0, 1, Step());
     glDisable(GL_TEXTURE_2D);
 
-    auto at = [](float x, float z) {
-        return GlContext::ReadPixel(static_cast<int>(320 + x * 160), static_cast<int>(240 - z * 160));
-    };
+    auto at = [](float x, float z) { return GroundPixel(x, z, STEP_VIEW_ACROSS); };
     GlContext::Rgb lower = at(-0.3f, 0);
     GlContext::Rgb upper = at(0.7f, 0);
     EXPECT_LT(lower.r, 200);

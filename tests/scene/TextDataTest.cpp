@@ -78,6 +78,20 @@ void GameOverlayView(float r, float g, float b)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// The key help's keys as it shows them from column 20, row 0.5: each cap
+// one cell square, tinted, with its letter dark or light.
+struct ShownKey
+{
+    Keymap::FunctionName function;
+    float column, row, r, g, b;
+    bool dark;
+};
+const ShownKey KEY_HELP_KEYS[] = {
+    {Keymap::PLUS_UP, 22.5f, 0.5f, 1, 1, 1, true},    {Keymap::PLUS_DOWN, 22.5f, 2.5f, 1, 1, 1, true},
+    {Keymap::PLUS_LEFT, 21.5f, 1.5f, 1, 1, 1, true},  {Keymap::PLUS_RIGHT, 23.5f, 1.5f, 1, 1, 1, true},
+    {Keymap::Z, 20, 1.5f, 1, 0.2f, 0.2f, false},      {Keymap::BLUE, 20, 0.5f, 0.2f, 0.2f, 1, false},
+};
+
 } // namespace
 
 TEST_F(TextData, EveryLetterAndDigitHasASolidWithItsWidth)
@@ -208,8 +222,11 @@ TEST_F(TextData, KeyHelpCaptionsFitTheWindowClearOfTheKeys)
     };
     // The keyboard's six caps and the joystick's two buttons, drawn at
     // column 20, row 0.5.
-    const std::vector<Box> keyboard = {cells(22.5f, 0.5f, 1, 1), cells(22.5f, 2.5f, 1, 1), cells(21.5f, 1.5f, 1, 1),
-                                       cells(23.5f, 1.5f, 1, 1), cells(20, 1.5f, 1, 1),    cells(20, 0.5f, 1, 1)};
+    std::vector<Box> keyboard;
+    for (const ShownKey& k : KEY_HELP_KEYS)
+    {
+        keyboard.push_back(cells(k.column, k.row, 1, 1));
+    }
     const std::vector<Box> joystick = {cells(21.5f, 0.5f, 1.5f, 1.5f), cells(23, 2, 1.5f, 1.5f)};
     const std::vector<Box>* layouts[] = {&keyboard, &keyboard, &keyboard, &joystick, &joystick};
 
@@ -276,21 +293,9 @@ TEST_F(TextData, KeyHelpLooksAsDrawnPieceByPiece)
     }
     TextWriter* pWriter = pEngine->GetTextWriter();
 
-    // The keyboard: each key's cap tinted, its letter on it, at the place
-    // the key help gives it from column 20, row 0.5.
-    struct Key
-    {
-        Keymap::FunctionName function;
-        float column, row, r, g, b;
-        bool dark;
-    };
-    const Key board[] = {
-        {Keymap::PLUS_UP, 22.5f, 0.5f, 1, 1, 1, true},    {Keymap::PLUS_DOWN, 22.5f, 2.5f, 1, 1, 1, true},
-        {Keymap::PLUS_LEFT, 21.5f, 1.5f, 1, 1, 1, true},  {Keymap::PLUS_RIGHT, 23.5f, 1.5f, 1, 1, 1, true},
-        {Keymap::Z, 20, 1.5f, 1, 0.2f, 0.2f, false},      {Keymap::BLUE, 20, 0.5f, 0.2f, 0.2f, 1, false},
-    };
+    // The keyboard: each key's cap tinted, its letter on it.
     GameOverlayView(0.3f, 0.6f, 0.2f);
-    for (const Key& k : board)
+    for (const ShownKey& k : KEY_HELP_KEYS)
     {
         pEngine->PushColour(k.r, k.g, k.b, 1);
         key.Draw(k.row, k.column, k.row + 1, k.column + 1);

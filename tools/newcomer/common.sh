@@ -9,7 +9,8 @@
 #   newcomer_prepare GAME     the fresh folder from the built GAME (its
 #                             data.glue and keymap.cfg lie beside it)
 #   newcomer_start            the display, then the game, its window found
-#   newcomer_log / newcomer_shot / newcomer_key / newcomer_hold ...
+#   newcomer_log / newcomer_shot / newcomer_key / newcomer_hold /
+#   newcomer_expect_saved ...
 #   newcomer_quit             Ctrl+Q, and the exit status checked
 # The display and the game are stopped on any exit of the script.
 
@@ -138,6 +139,15 @@ newcomer_hold()
 newcomer_saved()
 {
     awk -v k="$1" '$1 == k { print $2 }' "$NEWCOMER_FOLDER/gs.cfg" 2>/dev/null
+}
+
+# The saved game state holds the value for the key, or the script fails.
+newcomer_expect_saved()
+{
+    local got
+    got=$(newcomer_saved "$1")
+    [ "$got" = "$2" ] || newcomer_fail "gs.cfg has \"$1 $got\", not \"$1 $2\""
+    newcomer_log "gs.cfg: $1 $2"
 }
 
 # Ctrl+Q ends the game; it must end by itself, with status 0.

@@ -57,8 +57,7 @@ newcomer_key Down Down Down Down Down
 newcomer_shot 05-controls-mouse
 newcomer_key space
 sleep 2
-[ "$(newcomer_saved control_style)" = mouse ] || newcomer_fail "the mouse style was not saved as chosen"
-newcomer_log "control_style saved: mouse"
+newcomer_expect_saved control_style mouse
 newcomer_shot 06-mouse
 click "${crate[@]}"
 sleep 6

@@ -36,14 +36,6 @@ NEWCOMER_OUT=${2:-newcomer-level1}
 NEWCOMER_DISPLAY=${NEWCOMER_DISPLAY:-75}
 source tools/newcomer/common.sh
 
-expect_saved()
-{
-    local got
-    got=$(newcomer_saved "$1")
-    [ "$got" = "$2" ] || newcomer_fail "gs.cfg has \"$1 $got\", not \"$1 $2\""
-    newcomer_log "gs.cfg: $1 $2"
-}
-
 newcomer_prepare "$GAME"
 newcomer_start
 
@@ -154,7 +146,7 @@ newcomer_log "level completed after $(( $(date +%s) - start )) s of play"
 # One drop replays for five seconds; only then is the next level saved.
 grep -q "real_level 1\.000000" "$NEWCOMER_OUT/game-stdout.txt" && newcomer_fail "no replay: the next level was saved at once"
 newcomer_wait_output "real_level 1\.000000" 20 || newcomer_fail "the next level was not saved"
-expect_saved real_level 1.000000
+newcomer_expect_saved real_level 1.000000
 # The fade to the announcement takes two seconds.
 sleep 3
 newcomer_shot 11-level-2-announced
@@ -175,8 +167,8 @@ newcomer_hold a 1
 sleep 0.5
 newcomer_shot 15-playing-on
 newcomer_playing || newcomer_fail "not back in play"
-expect_saved control_style dirkeys
-expect_saved camera_style fixed
+newcomer_expect_saved control_style dirkeys
+newcomer_expect_saved camera_style fixed
 cp "$NEWCOMER_FOLDER/gs.cfg" "$NEWCOMER_OUT/gs.cfg"
 newcomer_quit
 newcomer_log "level 1 won by keys; level 2 reached and played on"
