@@ -14,6 +14,13 @@
 // - RunningStateOwnWork: the same difference with frames and replays taken
 //   in turn in one run, so that a busy machine weighs on both alike.
 //
+// Most of what keeps the frames-per-second ratio near 0.8 is the sky: level
+// 1 opens at dawn, so the game draws the night box over the day box across
+// the whole window, with depth testing off as the sky is drawn.  The replay
+// draws the same faces with depth testing on, where the second box fails
+// the test before it is shaded.  Without the night box the game's frame
+// takes the rasteriser about a third of the extra time it takes with it.
+//
 // The benchmarks play on from where the last one stopped, on a level 1
 // generated afresh whenever it has left play.  Run vorn_bench
 // --benchmark_filter='LevelFrame|LevelDraws' on a quiet machine for real
