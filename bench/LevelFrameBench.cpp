@@ -1,9 +1,9 @@
 // A frame of level 1 of our data as the running state plays it, in a 640 x
 // 480 window, frames of 1/30 s three seconds after the level opened (a
-// stupid walks), beside a baseline that replays only what that frame drew:
-// the leaf draws as the sorted renderer records them (each mesh with its
-// matrix, its texture inside its display list, grouped by texture) and the
-// characters' meshes where they stand.
+// stupid walks; the sky stays at that hour), beside a baseline that replays
+// only what that frame drew: the leaf draws as the sorted renderer records
+// them (each mesh with its matrix, its texture inside its display list,
+// grouped by texture) and the characters' meshes where they stand.
 //
 // - RunningLevelFrame and ReplayedLevelDraws: the main thread's CPU time of
 //   a frame (update and draw submission) and of the replay.  Their
@@ -14,15 +14,20 @@
 // - RunningStateOwnWork: the same difference with frames and replays taken
 //   in turn in one run, so that a busy machine weighs on both alike.
 //
-// Most of what keeps the frames-per-second ratio near 0.8 is the sky: level
-// 1 opens at dawn, so the game draws the night box over the day box across
-// the whole window, with depth testing off as the sky is drawn.  The replay
-// draws the same faces with depth testing on, where the second box fails
-// the test before it is shaded.  Without the night box the game's frame
-// takes the rasteriser about a third of the extra time it takes with it.
+// The sky weighs most on the frames-per-second ratio.  Three seconds after
+// level 1 opens it is dusk, so the game draws the night box over the day
+// box across the whole window, with depth testing off as the sky is drawn.
+// The replay draws the same faces with depth testing on, where the second
+// box fails the test before it is shaded.  Without the night box the game's
+// frame took the rasteriser about a third of the extra time it takes with
+// it.
 //
 // The benchmarks play on from where the last one stopped, on a level 1
-// generated afresh whenever it has left play.  Run vorn_bench
+// generated afresh whenever it has left play.  The game clock is held at
+// the hour three seconds after the level opened: a day passes in four
+// minutes of play, and the sky draws one box by day and two at dusk, night
+// and dawn, so frames and a replay measured at different hours would not
+// be frames of one scene.  Run vorn_bench
 // --benchmark_filter='LevelFrame|LevelDraws' on a quiet machine for real
 // numbers.  Generating the level drops every game object the engine holds,
 // so a benchmark that keeps objects in the engine from one run to another
@@ -32,6 +37,7 @@
 #include "engine/ConfigHack.h"
 #include "engine/Engine.h"
 #include "foundation/Matrix.h"
+#include "scene/DayNightSky.h"
 #include "scene/Frustum.h"
 #include "scene/LeafData.h"
 #include "scene/LeafRenderer.h"
@@ -129,6 +135,9 @@ bool LoadGame()
     return s_loaded == 1;
 }
 
+// The game clock's hour three seconds after the level opened.
+float g_measuredHour = 0;
+
 void Frame()
 {
     StepFrame(FRAME_STEP);
@@ -159,6 +168,10 @@ bool OpenLevel(benchmark::State& state)
     if (!s_opened || pEngine->GetCurrentState().GetPtr() != ER())
     {
         s_opened = true;
+        // The level opens at the hour a game starts at, as in the first
+        // game of a run of the game.
+        DayNightSky* pSky = pEngine->GetDayNightSky();
+        pSky->SetHour(pEngine->GetConfigFloat("start_time_of_day"));
         Singleton<LevelServeOnFly>::Instance()->Clear();
         pEngine->StartGame("");
         pEngine->ChangeState(EngineRunning::Name, Engine::IMMEDIATE);
@@ -168,6 +181,7 @@ bool OpenLevel(benchmark::State& state)
         {
             Frame();
         }
+        g_measuredHour = pSky->GetHour();
     }
     // Nothing drawn before is left for the measured frames to wait for.
     glFinish();
@@ -175,7 +189,8 @@ bool OpenLevel(benchmark::State& state)
 }
 
 // The level stays in play however long the benchmark runs: the timer is
-// topped up before it empties.
+// topped up before it empties; and the sky stays at the hour the measured
+// frames began at.
 void KeepTime()
 {
     PowerGuage* pTimer = ER()->GetLevelTimer();
@@ -183,6 +198,7 @@ void KeepTime()
     {
         pTimer->SetPowerTime(pTimer->GetPowerTime());
     }
+    Engine::Instance()->GetDayNightSky()->SetHour(g_measuredHour);
 }
 
 bool StillRunning(benchmark::State& state)
@@ -227,6 +243,7 @@ struct RecordedFrame
 RecordedFrame RecordFrame()
 {
     RecordedFrame frame;
+    KeepTime();
     g_pRecorder->Record(true);
     Frame();
     g_pRecorder->Record(false);
