@@ -17,10 +17,11 @@
 // The sky weighs most on the frames-per-second ratio.  Three seconds after
 // level 1 opens it is dusk, so the game draws the night box over the day
 // box across the whole window, with depth testing off as the sky is drawn.
-// The replay draws the same faces with depth testing on, where the second
-// box fails the test before it is shaded.  Without the night box the game's
-// frame took the rasteriser about a third of the extra time it takes with
-// it.
+// The sorted replay draws the same faces with depth testing on, where the
+// second box fails the test before it is shaded.  Without the night box the
+// game's frame took the rasteriser about a third of the extra time it takes
+// with it.  ReplayedLevelDraws with sky_as_drawn draws the sky's faces as
+// the frame drew them, so that the sky's cost falls on both sides as well.
 //
 // The benchmarks play on from where the last one stopped, on a level 1
 // generated afresh whenever it has left play.  The game clock is held at
@@ -75,6 +76,12 @@ public:
     {
         LeafData* pMesh;
         Matrix modelView;
+        // The state the mesh was drawn in, which the sorted replay leaves
+        // out: the sky's faces are drawn unlit, in the sky's colour, with
+        // depth testing off.
+        bool depthTest;
+        bool lighting;
+        float colour[4];
     };
 
     explicit RecordingRenderer(LeafRenderer* pGame) : m_pGame(pGame), m_recording(false) {}
@@ -84,8 +91,10 @@ public:
     {
         if (m_recording)
         {
-            m_draws.push_back({pMesh, Matrix()});
+            m_draws.push_back({pMesh, Matrix(), glIsEnabled(GL_DEPTH_TEST) == GL_TRUE,
+                               glIsEnabled(GL_LIGHTING) == GL_TRUE, {}});
             m_draws.back().modelView.ModelView();
+            glGetFloatv(GL_CURRENT_COLOR, m_draws.back().colour);
         }
         m_pGame->Draw(pMesh);
     }
@@ -264,11 +273,17 @@ RecordedFrame RecordFrame()
 
 // The next frame of play recorded, and replayed as often as asked: the
 // leaves through the sorted renderer, then each character in view, its
-// meshes at its orientation seen by the running state's camera.
+// meshes at its orientation seen by the running state's camera.  With the
+// sky as drawn, the leaves the frame drew with depth testing off (the sky
+// boxes) are first replayed one by one in the order, colour and lighting
+// they were drawn with, and the sorted renderer gets the rest.
 class FrameReplay
 {
 public:
-    FrameReplay() : m_frame(RecordFrame()), m_pCamera(ER()->GetCamera()) {}
+    explicit FrameReplay(bool skyAsDrawn = false)
+        : m_frame(RecordFrame()), m_pCamera(ER()->GetCamera()), m_skyAsDrawn(skyAsDrawn)
+    {
+    }
 
     // The state the replays start from: depth test and texturing on.
     void Prepare() const
@@ -280,10 +295,39 @@ public:
     std::size_t LeafDraws() const { return m_frame.leaves.size(); }
 
 private:
+    void DrawSky() const;
+
     const RecordedFrame m_frame;
     LeafRenderOglSorted m_sorted;
     const SharedPtr<Camera> m_pCamera;
+    const bool m_skyAsDrawn;
 };
+
+void FrameReplay::DrawSky() const
+{
+    glPushAttrib(GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
+    glDisable(GL_DEPTH_TEST);
+    for (const RecordingRenderer::LeafDraw& draw : m_frame.leaves)
+    {
+        if (draw.depthTest)
+        {
+            continue;
+        }
+        if (draw.lighting)
+        {
+            glEnable(GL_LIGHTING);
+        }
+        else
+        {
+            glDisable(GL_LIGHTING);
+        }
+        glColor4fv(draw.colour);
+        draw.modelView.LoadMatrix();
+        draw.pMesh->SetTexGenMode();
+        draw.pMesh->ExecuteDisplayList();
+    }
+    glPopAttrib();
+}
 
 void FrameReplay::Draw()
 {
@@ -291,8 +335,16 @@ void FrameReplay::Draw()
     // Lit as the level is, by the lights the recorded frame set.
     glEnable(GL_LIGHTING);
     glMatrixMode(GL_MODELVIEW);
+    if (m_skyAsDrawn)
+    {
+        DrawSky();
+    }
     for (const RecordingRenderer::LeafDraw& draw : m_frame.leaves)
     {
+        if (m_skyAsDrawn && !draw.depthTest)
+        {
+            continue;
+        }
         draw.modelView.LoadMatrix();
         m_sorted.Draw(draw.pMesh);
     }
@@ -323,7 +375,7 @@ void BM_ReplayedLevelDraws(benchmark::State& state)
     {
         return;
     }
-    FrameReplay replay;
+    FrameReplay replay(state.range(1) != 0);
     const bool finish = state.range(0) != 0;
     replay.Prepare();
     for (auto _ : state)
@@ -337,8 +389,10 @@ void BM_ReplayedLevelDraws(benchmark::State& state)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["leaf_draws"] = static_cast<double>(replay.LeafDraws());
 }
-BENCHMARK(BM_ReplayedLevelDraws)->Arg(0);
-BENCHMARK(BM_ReplayedLevelDraws)->Arg(1)->UseRealTime();
+BENCHMARK(BM_ReplayedLevelDraws)->ArgNames({"finish", "sky_as_drawn"})->Args({0, 0});
+BENCHMARK(BM_ReplayedLevelDraws)->ArgNames({"finish", "sky_as_drawn"})->Args({1, 0})->UseRealTime();
+BENCHMARK(BM_ReplayedLevelDraws)->ArgNames({"finish", "sky_as_drawn"})->Args({0, 1});
+BENCHMARK(BM_ReplayedLevelDraws)->ArgNames({"finish", "sky_as_drawn"})->Args({1, 1})->UseRealTime();
 
 // The frame and the replay measured side by side: blocks of frames and of
 // replays taken in turn, each timed by the main thread's CPU clock, so that
