@@ -275,8 +275,9 @@ RecordedFrame RecordFrame()
 // leaves through the sorted renderer, then each character in view, its
 // meshes at its orientation seen by the running state's camera.  With the
 // sky as drawn, the leaves the frame drew with depth testing off (the sky
-// boxes) are first replayed one by one in the order, colour and lighting
-// they were drawn with, and the sorted renderer gets the rest.
+// boxes) are first replayed through the game's own renderer, one by one in
+// the order, colour and lighting they were drawn with, and the sorted
+// renderer gets the rest.
 class FrameReplay
 {
 public:
@@ -295,15 +296,16 @@ public:
     std::size_t LeafDraws() const { return m_frame.leaves.size(); }
 
 private:
-    void DrawSky() const;
+    void DrawSky();
 
     const RecordedFrame m_frame;
     LeafRenderOglSorted m_sorted;
+    LeafRenderOpenGL m_immediate;
     const SharedPtr<Camera> m_pCamera;
     const bool m_skyAsDrawn;
 };
 
-void FrameReplay::DrawSky() const
+void FrameReplay::DrawSky()
 {
     glPushAttrib(GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
     glDisable(GL_DEPTH_TEST);
@@ -323,8 +325,7 @@ void FrameReplay::DrawSky() const
         }
         glColor4fv(draw.colour);
         draw.modelView.LoadMatrix();
-        draw.pMesh->SetTexGenMode();
-        draw.pMesh->ExecuteDisplayList();
+        m_immediate.Draw(draw.pMesh);
     }
     glPopAttrib();
 }

@@ -59,7 +59,6 @@ public:
     static void FlushLeafRenderer();
 
 protected:
-
     Level* m_pLevel;
     int m_polygonCount;
 };
