@@ -210,6 +210,14 @@ void KeepTime()
     Engine::Instance()->GetDayNightSky()->SetHour(g_measuredHour);
 }
 
+// A measured frame: one frame of play with the level kept in play and the
+// hour held.
+void HeldFrame()
+{
+    KeepTime();
+    Frame();
+}
+
 bool StillRunning(benchmark::State& state)
 {
     if (Engine::Instance()->GetCurrentState().GetPtr() != ER())
@@ -229,8 +237,7 @@ void BM_RunningLevelFrame(benchmark::State& state)
     const bool finish = state.range(0) != 0;
     for (auto _ : state)
     {
-        KeepTime();
-        Frame();
+        HeldFrame();
         if (finish)
         {
             glFinish();
@@ -252,9 +259,8 @@ struct RecordedFrame
 RecordedFrame RecordFrame()
 {
     RecordedFrame frame;
-    KeepTime();
     g_pRecorder->Record(true);
-    Frame();
+    HeldFrame();
     g_pRecorder->Record(false);
     frame.leaves = g_pRecorder->GetDraws();
     Engine* pEngine = Engine::Instance();
@@ -281,10 +287,7 @@ RecordedFrame RecordFrame()
 class FrameReplay
 {
 public:
-    explicit FrameReplay(bool skyAsDrawn = false)
-        : m_frame(RecordFrame()), m_pCamera(ER()->GetCamera()), m_skyAsDrawn(skyAsDrawn)
-    {
-    }
+    explicit FrameReplay(bool skyAsDrawn = false);
 
     // The state the replays start from: depth test and texturing on.
     void Prepare() const
@@ -293,28 +296,37 @@ public:
         glEnable(GL_TEXTURE_2D);
     }
     void Draw();
-    std::size_t LeafDraws() const { return m_frame.leaves.size(); }
+    std::size_t LeafDraws() const { return m_sky.size() + m_sortedLeaves.size(); }
 
 private:
     void DrawSky();
 
-    const RecordedFrame m_frame;
+    std::vector<CharacterGameObject*> m_characters;
+    // The recorded leaves split once: those replayed as drawn (none unless
+    // the sky is) and those the sorted renderer gets, each in drawing order.
+    std::vector<RecordingRenderer::LeafDraw> m_sky;
+    std::vector<RecordingRenderer::LeafDraw> m_sortedLeaves;
     LeafRenderOglSorted m_sorted;
     LeafRenderOpenGL m_immediate;
     const SharedPtr<Camera> m_pCamera;
-    const bool m_skyAsDrawn;
 };
+
+FrameReplay::FrameReplay(bool skyAsDrawn) : m_pCamera(ER()->GetCamera())
+{
+    const RecordedFrame frame = RecordFrame();
+    m_characters = frame.characters;
+    for (const RecordingRenderer::LeafDraw& draw : frame.leaves)
+    {
+        (skyAsDrawn && !draw.depthTest ? m_sky : m_sortedLeaves).push_back(draw);
+    }
+}
 
 void FrameReplay::DrawSky()
 {
     glPushAttrib(GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
     glDisable(GL_DEPTH_TEST);
-    for (const RecordingRenderer::LeafDraw& draw : m_frame.leaves)
+    for (const RecordingRenderer::LeafDraw& draw : m_sky)
     {
-        if (draw.depthTest)
-        {
-            continue;
-        }
         if (draw.lighting)
         {
             glEnable(GL_LIGHTING);
@@ -336,16 +348,12 @@ void FrameReplay::Draw()
     // Lit as the level is, by the lights the recorded frame set.
     glEnable(GL_LIGHTING);
     glMatrixMode(GL_MODELVIEW);
-    if (m_skyAsDrawn)
+    if (!m_sky.empty())
     {
         DrawSky();
     }
-    for (const RecordingRenderer::LeafDraw& draw : m_frame.leaves)
+    for (const RecordingRenderer::LeafDraw& draw : m_sortedLeaves)
     {
-        if (m_skyAsDrawn && !draw.depthTest)
-        {
-            continue;
-        }
         draw.modelView.LoadMatrix();
         m_sorted.Draw(draw.pMesh);
     }
@@ -354,7 +362,7 @@ void FrameReplay::Draw()
     m_pCamera->Draw();
     Frustum::Instance()->Create();
     glDisable(GL_LIGHTING);
-    for (CharacterGameObject* pCharacter : m_frame.characters)
+    for (CharacterGameObject* pCharacter : m_characters)
     {
         if (!Frustum::Instance()->Contains(*pCharacter->GetBoundingSphere()))
         {
@@ -421,8 +429,7 @@ void BM_RunningStateOwnWork(benchmark::State& state)
         double start = ThreadCpuMs();
         for (int i = 0; i < BLOCK; ++i)
         {
-            KeepTime();
-            Frame();
+            HeldFrame();
         }
         glFinish();
         double middle = ThreadCpuMs();
