@@ -29,5 +29,12 @@ read -r display_number <"$fifo" || { echo "test.sh: the virtual display (Xvfb) d
 rm -f "$fifo"
 export DISPLAY=":$display_number"
 
+# With no arguments, the whole suite in a few processes (the tests labelled
+# "suite": the test program's shards and the benchmarks' short run); with
+# arguments, whatever they select, such as -R Name for the matching tests,
+# each alone in a process of its own.
+if [ $# -eq 0 ]; then
+  set -- -L '^suite$'
+fi
 cd build-test
 ctest --output-on-failure -j "$(nproc)" "$@"

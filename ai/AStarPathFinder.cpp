@@ -1,5 +1,7 @@
 #include "ai/AStarPathFinder.h"
 
+#include "foundation/ProcessState.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -36,6 +38,23 @@ NodeMemory& Memory()
     return s_memory;
 }
 
+// Nodes to a block.
+const int BLOCK_SIZE = 256;
+
+// No blocks, as the program starts, once every node is back in the free
+// list: the order in which freed nodes come back out then starts afresh.
+// Blocks of nodes still held stay.
+void ForgetFreeBlocks()
+{
+    NodeMemory& memory = Memory();
+    if (memory.free.size() == memory.blocks.size() * BLOCK_SIZE)
+    {
+        memory.free.clear();
+        memory.blocks.clear();
+    }
+}
+const bool s_resetRegistered = ProcessState::Register(&ForgetFreeBlocks);
+
 } // namespace
 
 // Out of line, so that no caller inlines it beside the free list's delete.
@@ -48,9 +67,8 @@ void* AStarPathFinder::Node::operator new(std::size_t)
     NodeMemory& memory = Memory();
     if (memory.free.empty())
     {
-        const int blockSize = 256;
-        std::unique_ptr<char[]> block(new char[blockSize * sizeof(Node)]);
-        for (int i = blockSize - 1; i >= 0; --i)
+        std::unique_ptr<char[]> block(new char[BLOCK_SIZE * sizeof(Node)]);
+        for (int i = BLOCK_SIZE - 1; i >= 0; --i)
         {
             memory.free.push_back(block.get() + i * sizeof(Node));
         }

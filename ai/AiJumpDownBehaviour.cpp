@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "foundation/Angle.h"
 #include "foundation/Geometry.h"
+#include "foundation/ReadOnce.h"
 #include "scene/BoundingSphere.h"
 #include "world/CharacterGameObject.h"
 
@@ -23,11 +24,16 @@ namespace
 const float RAY_HEIGHT = 1.0f;
 const float RAY_RADIUS = 0.1f;
 
+float ReadRayLength()
+{
+    return Engine::Instance()->GetConfigFloat("ai_los_ray_len");
+}
 // "ai_los_ray_len", read on first use.
+ReadOnce<float> s_rayLength(&ReadRayLength);
+
 float RayLength()
 {
-    static const float length = Engine::Instance()->GetConfigFloat("ai_los_ray_len");
-    return length;
+    return s_rayLength.Get();
 }
 } // namespace
 

@@ -40,10 +40,10 @@ bool IsRamp(const std::string& type)
     return type == CooperationGroup::RAMP_TYPE;
 }
 
-// The squared goal radius, computed once.
+// The squared goal radius (read once in a run, by the finder).
 float GoalRadiusSquared()
 {
-    static const float radius = Finder::GetGoalRadius();
+    const float radius = Finder::GetGoalRadius();
     return radius * radius;
 }
 

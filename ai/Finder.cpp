@@ -6,6 +6,7 @@
 #include "ai/VisibilityGraphWithObjects.h"
 #include "engine/Engine.h"
 #include "foundation/File.h"
+#include "foundation/ReadOnce.h"
 #include "game/TakeableCrate.h"
 #include "scene/BoundingSphere.h"
 #include "states/EngineRunningVisGraph.h"
@@ -238,10 +239,19 @@ bool Finder::LoadSeeds(File* pFile)
     return true;
 }
 
+namespace
+{
+float ReadGoalRadius()
+{
+    return static_cast<float>(std::atof(Engine::Instance()->GetConfigValue("finder_goal_radius").c_str()));
+}
+// Read once in a run.
+ReadOnce<float> s_goalRadius(&ReadGoalRadius);
+} // namespace
+
 float Finder::GetGoalRadius()
 {
-    static const float radius = static_cast<float>(std::atof(Engine::Instance()->GetConfigValue("finder_goal_radius").c_str()));
-    return radius;
+    return s_goalRadius.Get();
 }
 
 void Finder::BoundingBoxTransform(BoundingBox* pBox, const VertexBase& from, const VertexBase& to, float angleFrom,

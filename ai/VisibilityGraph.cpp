@@ -1,5 +1,6 @@
 #include "ai/VisibilityGraph.h"
 
+#include "foundation/ProcessState.h"
 #include "scene/SolidComponent.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@ namespace Trevalder
 {
 
 float VisibilityGraph::s_maxSqDist = 0;
+const bool VisibilityGraph::s_startRegistered = RegisterStartValue(&s_maxSqDist);
 
 bool VisibilityGraph::Link::operator<(const Link& rhs) const
 {

@@ -154,6 +154,8 @@ private:
     int m_changeCount;
 
     static float s_maxSqDist;
+    // Registers the start of the class-wide values (foundation/ProcessState.h).
+    static const bool s_startRegistered;
 };
 
 } // namespace Trevalder

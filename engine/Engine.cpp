@@ -5,6 +5,7 @@
 #include "engine/KeymapPrinter.h"
 #include "engine/SoundPlayer.h"
 #include "foundation/ConfigFile.h"
+#include "foundation/ProcessState.h"
 #include "foundation/StringUtils.h"
 #include "scene/Earthquake.h"
 #include "scene/TextWriter.h"
@@ -14,6 +15,7 @@
 #include <GL/glu.h>
 
 #include <cstdio>
+#include <new>
 
 namespace Trevalder
 {
@@ -23,10 +25,37 @@ int Engine::s_oldIntSec = 0;
 int Engine::s_frames = 0;
 int Engine::s_fps = 0;
 
+namespace
+{
+// Whether the engine's reset is registered with the process state.
+bool s_resetRegistered = false;
+} // namespace
+
 Engine* Engine::Instance()
 {
+    // Registered before the engine is made, so that the engine goes back to
+    // its start before anything its making or its use registered.
+    if (!s_resetRegistered)
+    {
+        s_resetRegistered = ProcessState::Register(&ResetToStartUp);
+    }
     static Engine s_engine;
     return &s_engine;
+}
+
+void Engine::ResetToStartUp()
+{
+    // The engine is ended and made again in its place, so that every field
+    // gets its constructor's value with no second list of them to keep.  The
+    // states made at start-up are registered again by their own set-ups
+    // (engine/StateRegistration.h), which run after every reset.
+    Engine* pEngine = Instance();
+    pEngine->~Engine();
+    new (pEngine) Engine;
+    s_intSec = 0;
+    s_oldIntSec = 0;
+    s_frames = 0;
+    s_fps = 0;
 }
 
 void Engine::Sink::Report(const std::string& message)

@@ -207,6 +207,11 @@ public:
     ~Engine();
 
 private:
+    // The process state's reset of the engine (foundation/ProcessState.h):
+    // everything back as the engine was made, with the states made at
+    // start-up.  The game never calls it.
+    static void ResetToStartUp();
+
     // A network message may reach only the player or a held game object
     // (never a special recipient: those open files, set the timer and the
     // speed, shake the view), with a state for its code and a finite delay.

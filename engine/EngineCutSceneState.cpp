@@ -1,6 +1,7 @@
 #include "engine/EngineCutSceneState.h"
 
 #include "engine/Engine.h"
+#include "engine/StateRegistration.h"
 #include "states/EngineRunning.h"
 #include "world/ClipSequence.h"
 #include "world/Player.h"
@@ -12,8 +13,7 @@ std::string EngineCutSceneState::Name = "cutscene";
 
 namespace
 {
-bool registered =
-    Engine::Instance()->RegisterEngineState(EngineCutSceneState::Name, new EngineCutSceneState);
+bool registered = RegisterStartUpState<EngineCutSceneState>();
 
 // A pad operation to the sequence, when there is one.
 template <class Value>

@@ -7,6 +7,7 @@
 #include "engine/GameState.h"
 #include "engine/SoundPlayer.h"
 #include "foundation/ConfigFile.h"
+#include "foundation/ProcessState.h"
 #include "scene/TextWriter.h"
 
 #include <cmath>
@@ -104,6 +105,7 @@ namespace
 {
 // The full path of the last song started.
 std::string lastplayed;
+const bool s_startValueRegistered = RegisterStartValue(&lastplayed);
 } // namespace
 
 bool Engine::PlayWav(const std::string& name, float volume)

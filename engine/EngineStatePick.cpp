@@ -1,6 +1,7 @@
 #include "engine/EngineStatePick.h"
 
 #include "engine/Engine.h"
+#include "engine/StateRegistration.h"
 
 namespace Trevalder
 {
@@ -9,7 +10,7 @@ std::string EngineStatePick::Name = "pick";
 
 namespace
 {
-bool registered = Engine::Instance()->RegisterEngineState(EngineStatePick::Name, new EngineStatePick);
+bool registered = RegisterStartUpState<EngineStatePick>();
 }
 
 void EngineStatePick::SetActive(bool active)

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFile.h"
+#include "foundation/ProcessState.h"
+#include "foundation/ReadOnce.h"
 #include "foundation/StringUtils.h"
 
 #include <cstdint>
@@ -29,6 +31,21 @@ std::map<int, FileInfo>& Table()
 }
 
 int s_handleCounter = 0;
+
+// No file open through the callbacks, as the program starts.
+void ForgetHandles()
+{
+    Table().clear();
+    s_handleCounter = 0;
+}
+const bool s_resetRegistered = ProcessState::Register(&ForgetHandles);
+
+bool ReadUseGlue()
+{
+    return Engine::Instance()->GetConfigValue("glue") == "y";
+}
+// Whether sound files come out of the archive, read once in a run.
+ReadOnce<bool> s_useGlue(&ReadUseGlue);
 
 FileInfo* Find(unsigned handle)
 {
@@ -123,14 +140,7 @@ int FmodTell(unsigned handle)
 
 bool UseGlue()
 {
-    static bool s_read = false;
-    static bool s_useGlue = false;
-    if (!s_read)
-    {
-        s_useGlue = Engine::Instance()->GetConfigValue("glue") == "y";
-        s_read = true;
-    }
-    return s_useGlue;
+    return s_useGlue.Get();
 }
 
 } // namespace Trevalder

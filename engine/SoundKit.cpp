@@ -1,5 +1,6 @@
 #include "engine/SoundKit.h"
 
+#include "foundation/ProcessState.h"
 #include "foundation/ReportError.h"
 
 #include <SDL.h>
@@ -51,6 +52,14 @@ SoundKit::CloseCallback s_pClose = 0;
 SoundKit::ReadCallback s_pRead = 0;
 SoundKit::SeekCallback s_pSeek = 0;
 SoundKit::TellCallback s_pTell = 0;
+
+// Closed, with no file callbacks, as the program starts.
+void CloseKit()
+{
+    SoundKit::Close();
+    SoundKit::SetFileCallbacks(0, 0, 0, 0, 0);
+}
+const bool s_resetRegistered = ProcessState::Register(&CloseKit);
 
 float VersionNumber(int major, int minor, int patch)
 {

@@ -2,6 +2,7 @@
 
 #include "foundation/FileImplGlue.h"
 #include "foundation/FileImplStd.h"
+#include "foundation/ProcessState.h"
 #include "foundation/ReportError.h"
 #include "foundation/StringUtils.h"
 
@@ -22,6 +23,7 @@ const int File::NO_VERSION;
 const bool File::BINARY;
 const std::string File::SEPARATOR;
 std::string File::s_root;
+const bool s_startValueRegistered = RegisterStartValue(&File::s_root);
 
 File::File(bool hasVersion, bool useGlue)
     : m_version(-1), m_isBinary(false), m_pOut(0), m_isEof(false), m_lineNumber(0),

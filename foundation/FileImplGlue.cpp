@@ -1,5 +1,7 @@
 #include "foundation/FileImplGlue.h"
 
+#include "foundation/ProcessState.h"
+
 #include <cstring>
 
 namespace Trevalder
@@ -7,6 +9,8 @@ namespace Trevalder
 
 SharedPtr<GlueFile> FileImplGlue::s_pGlueFile;
 bool FileImplGlue::s_isReady = false;
+// The archive closes: the program starts with none open.
+const bool s_resetRegistered = ProcessState::Register(&FileImplGlue::CloseGlueFile);
 
 bool FileImplGlue::OpenGlueFile(const std::string& name, GlueFile* pArchive)
 {

@@ -1,5 +1,7 @@
 #include "foundation/MT19937.h"
 
+#include "foundation/ProcessState.h"
+
 #include <cstdint>
 
 namespace Trevalder
@@ -18,6 +20,16 @@ std::uint32_t s_state[N];
 int s_left = 1;
 bool s_initialised = false;
 int s_next = 0;
+
+// Unseeded again, as the program starts: the next draw seeds with the
+// generator's default.
+void ForgetSeed()
+{
+    s_left = 1;
+    s_initialised = false;
+    s_next = 0;
+}
+const bool s_resetRegistered = ProcessState::Register(&ForgetSeed);
 
 inline std::uint32_t MixBits(std::uint32_t u, std::uint32_t v)
 {

@@ -7,9 +7,13 @@
 // pointer at any time (even from `this`) and joins the existing count.
 // The count is a plain int: handles of one object belong to one thread.
 //
-// Singleton<T>::Instance() makes the one T on first use and never deletes it.
+// Singleton<T>::Instance() makes the one T on first use; the game never
+// deletes it.  A reset of the process state (foundation/ProcessState.h)
+// deletes it, and the next Instance() makes a new one.
 #ifndef TREVALDER_SHARED_PTR_H
 #define TREVALDER_SHARED_PTR_H
+
+#include "foundation/ProcessState.h"
 
 namespace Trevalder
 {
@@ -115,11 +119,20 @@ public:
         if (!s_pInstance)
         {
             s_pInstance = new T;
+            ProcessState::Register(&s_pInstance, &Forget);
         }
         return s_pInstance;
     }
 
 private:
+    static void Forget(void*)
+    {
+        // Gone from Instance() before it goes, in case its destructor asks.
+        T* pInstance = s_pInstance;
+        s_pInstance = 0;
+        delete pInstance;
+    }
+
     static T* s_pInstance;
 };
 

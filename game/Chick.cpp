@@ -1,6 +1,7 @@
 #include "game/Chick.h"
 
 #include "engine/Engine.h"
+#include "foundation/ProcessState.h"
 #include "game/CrocHome.h"
 #include "game/Egg.h"
 #include "world/Message.h"
@@ -28,7 +29,11 @@ void SaveTouchedChick(GameObject* pOther)
     }
 }
 
-const bool registered = (Player::SetObjectTouch(&SaveTouchedChick), true);
+void InstallTouch()
+{
+    Player::SetObjectTouch(&SaveTouchedChick);
+}
+const bool registered = ProcessState::RunAtStartUp(&InstallTouch);
 
 void PlaySound(const char* key)
 {

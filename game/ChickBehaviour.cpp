@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/Angle.h"
+#include "foundation/ProcessState.h"
 #include "game/Chick.h"
 #include "scene/BoundingSphere.h"
 #include "world/Level.h"
@@ -19,6 +20,11 @@ float ChickBehaviour::s_farVel = 0;
 float ChickBehaviour::s_nearVel = 0;
 float ChickBehaviour::s_minDist = 0;
 float ChickBehaviour::s_waitBetweenUpdates = 0;
+const bool s_startValuesRegistered =
+    RegisterStartValue(&ChickBehaviour::s_far) && RegisterStartValue(&ChickBehaviour::s_near) &&
+    RegisterStartValue(&ChickBehaviour::s_farRotVel) && RegisterStartValue(&ChickBehaviour::s_farVel) &&
+    RegisterStartValue(&ChickBehaviour::s_nearVel) && RegisterStartValue(&ChickBehaviour::s_minDist) &&
+    RegisterStartValue(&ChickBehaviour::s_waitBetweenUpdates);
 
 namespace
 {

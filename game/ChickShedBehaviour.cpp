@@ -1,5 +1,6 @@
 #include "game/ChickShedBehaviour.h"
 
+#include "foundation/ProcessState.h"
 #include "game/Chick.h"
 
 namespace Trevalder
@@ -7,6 +8,7 @@ namespace Trevalder
 
 const float ChickShedBehaviour::SPEED = 1.0f;
 SharedPtr<VisibilityGraph> ChickShedBehaviour::s_visgraph;
+const bool ChickShedBehaviour::s_startRegistered = RegisterStartValue(&s_visgraph);
 
 void ChickShedBehaviour::SetVisibilityGraph(SharedPtr<VisibilityGraph> pGraph)
 {

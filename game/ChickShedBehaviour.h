@@ -26,6 +26,8 @@ public:
 
 private:
     static SharedPtr<VisibilityGraph> s_visgraph;
+    // Registers the start of the class-wide values (foundation/ProcessState.h).
+    static const bool s_startRegistered;
 };
 
 } // namespace Trevalder

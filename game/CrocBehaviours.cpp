@@ -1,4 +1,5 @@
 #include "game/ChaseBehaviour.h"
+#include "foundation/ProcessState.h"
 #include "game/RunHomeBehaviour.h"
 
 #include "engine/Engine.h"
@@ -26,6 +27,8 @@ void Decide(CrocDecideBehaviour* pDecide, const Behaviour& seek)
 
 float ChaseBehaviour::s_runVel = 0;
 float RunHomeBehaviour::s_runHomeVel = 0;
+const bool s_startValuesRegistered =
+    RegisterStartValue(&ChaseBehaviour::s_runVel) && RegisterStartValue(&RunHomeBehaviour::s_runHomeVel);
 
 void ChaseBehaviour::Init()
 {

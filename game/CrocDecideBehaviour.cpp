@@ -1,6 +1,7 @@
 #include "game/CrocDecideBehaviour.h"
 
 #include "engine/Engine.h"
+#include "foundation/ProcessState.h"
 #include "game/Chick.h"
 #include "scene/BoundingSphere.h"
 #include "world/Level.h"
@@ -13,6 +14,8 @@ namespace Trevalder
 
 float CrocDecideBehaviour::s_idleChaseDistance = 0;
 float CrocDecideBehaviour::s_runHomeChaseDistance = 0;
+const bool s_startValuesRegistered = RegisterStartValue(&CrocDecideBehaviour::s_idleChaseDistance) &&
+                                     RegisterStartValue(&CrocDecideBehaviour::s_runHomeChaseDistance);
 
 void CrocDecideBehaviour::Init()
 {

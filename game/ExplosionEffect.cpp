@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/File.h"
+#include "foundation/ProcessState.h"
 #include "scene/ParticleCount.h"
 #include "scene/SolidComponent.h"
 #include "scene/TextColourizer.h"
@@ -170,10 +171,22 @@ void ExplosionEffect::Init(int count, SharedPtr<SolidComponent> pSolid, float, f
     }
 }
 
+namespace
+{
+// One cycle for every multicolour burst of the program, kept to the end; a
+// reset of the process state starts it again.
+TextColourizerColourList* s_pColours = 0;
+
+void ForgetColours()
+{
+    delete s_pColours;
+    s_pColours = 0;
+}
+const bool s_resetRegistered = ProcessState::Register(&ForgetColours);
+} // namespace
+
 void ExplosionEffectMulticolour::Init(int count, SharedPtr<SolidComponent> pSolid, float, float)
 {
-    // One cycle for every multicolour burst of the program, kept to the end.
-    static TextColourizerColourList* s_pColours = 0;
     if (!s_pColours)
     {
         s_pColours = new TextColourizerColourList;

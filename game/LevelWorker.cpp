@@ -4,6 +4,7 @@
 #include "foundation/File.h"
 #include "foundation/MT19937.h"
 #include "foundation/Orientation.h"
+#include "foundation/ProcessState.h"
 #include "foundation/StringUtils.h"
 #include "scene/BoundingBox.h"
 #include "world/CubeMap.h"
@@ -16,6 +17,7 @@ namespace Trevalder
 {
 
 int LevelWorker::s_lastId = 100;
+const bool LevelWorker::s_startRegistered = RegisterStartValue(&s_lastId);
 
 int LevelWorker::GetUniqueId()
 {

@@ -86,6 +86,8 @@ public:
 
 private:
     static int s_lastId;
+    // Registers the start of the class-wide values (foundation/ProcessState.h).
+    static const bool s_startRegistered;
 };
 
 // truncate(r * count) in single precision, for a list of count entries; a

@@ -1,6 +1,7 @@
 #include "platform/MacJoystick.h"
 
 #include "engine/Engine.h"
+#include "foundation/ProcessState.h"
 #include "foundation/StringUtils.h"
 #include "platform/JoystickBackend.h"
 #include "platform/SdlJoystickBackend.h"
@@ -31,6 +32,13 @@ Elements s_elements;
 // The last pressed states sent for button 1 (Blue) and button 2 (Z).
 bool s_blue = false;
 bool s_z = false;
+
+// No device and the standard backend, as the program starts.
+void ForgetDevice()
+{
+    MacJoystick::SetBackend(0);
+}
+const bool s_resetRegistered = ProcessState::Register(&ForgetDevice);
 
 JoystickBackend* Backend()
 {

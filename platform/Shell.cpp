@@ -1,6 +1,7 @@
 #include "platform/Shell.h"
 
 #include "engine/Engine.h"
+#include "foundation/ProcessState.h"
 #include "platform/MacJoystick.h"
 #include "platform/MacTimer.h"
 
@@ -14,6 +15,7 @@ Engine* engine = 0;
 MacTimer theTimer;
 MacJoystick joystick;
 int first = 1;
+const bool s_startValuesRegistered = RegisterStartValue(&engine) && RegisterStartValue(&first);
 
 void HoldFreedMemory()
 {

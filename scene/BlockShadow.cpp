@@ -1,6 +1,7 @@
 #include "scene/BlockShadow.h"
 
 #include "engine/Engine.h"
+#include "foundation/ProcessState.h"
 #include "scene/Texture.h"
 #include "scene/TextureServer.h"
 #include "world/HeightServer.h"
@@ -10,6 +11,7 @@ namespace Trevalder
 {
 
 Texture* BlockShadow::BlockShadowImpl::s_pBlockTexture = 0;
+const bool s_startValueRegistered = RegisterStartValue(&BlockShadow::BlockShadowImpl::s_pBlockTexture);
 
 bool BlockShadow::BlockShadowImpl::Init()
 {

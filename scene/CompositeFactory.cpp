@@ -1,6 +1,7 @@
 #include "scene/CompositeFactory.h"
 
 #include "ai/VisibilityPoint.h"
+#include "foundation/ProcessState.h"
 #include "scene/AttribDecorator.h"
 #include "scene/BillBoard.h"
 #include "scene/Fire.h"
@@ -15,10 +16,23 @@ namespace Trevalder
 CompositeFactory* CompositeFactory::Instance()
 {
     static CompositeFactory s_factory;
+    // The built-in creators only, as the program starts
+    // (foundation/ProcessState.h).
+    static const bool s_resetRegistered = ProcessState::Register(&s_factory, [](void* pOwner) {
+        CompositeFactory* pFactory = static_cast<CompositeFactory*>(pOwner);
+        pFactory->m_creators.clear();
+        pFactory->RegisterBuiltIns();
+    });
+    (void)s_resetRegistered;
     return &s_factory;
 }
 
 CompositeFactory::CompositeFactory()
+{
+    RegisterBuiltIns();
+}
+
+void CompositeFactory::RegisterBuiltIns()
 {
     Register("leaf", &Make<SolidLeaf>);
     Register("comp", &Make<SolidComposite>);

@@ -42,6 +42,9 @@ public:
 
 private:
     CompositeFactory();
+    // The creators of the extensions listed above, and no other.
+    void RegisterBuiltIns();
+
     std::map<std::string, Creator> m_creators;
 };
 

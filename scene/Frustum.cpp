@@ -1,6 +1,7 @@
 #include "scene/Frustum.h"
 
 #include "foundation/Matrix.h"
+#include "foundation/ProcessState.h"
 #include "scene/BoundingSphere.h"
 
 #include <cmath>
@@ -12,6 +13,18 @@ namespace
 {
 // Before the first Create every plane is 0 = 0, which holds everything.
 float s_planes[6][4] = {};
+
+void ForgetPlanes()
+{
+    for (float(&plane)[4] : s_planes)
+    {
+        for (float& value : plane)
+        {
+            value = 0;
+        }
+    }
+}
+const bool s_resetRegistered = ProcessState::Register(&ForgetPlanes);
 
 void SetPlane(int i, float a, float b, float c, float d)
 {

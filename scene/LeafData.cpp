@@ -2,6 +2,7 @@
 
 #include "foundation/File.h"
 #include "foundation/Matrix.h"
+#include "foundation/ProcessState.h"
 #include "foundation/ReportError.h"
 #include "foundation/VertexBase.h"
 #include "scene/LeafRenderer.h"
@@ -16,6 +17,7 @@ namespace Trevalder
 {
 
 LeafRenderer* LeafData::s_pLeafRenderer = 0;
+const bool s_startValueRegistered = RegisterStartValue(&LeafData::s_pLeafRenderer);
 
 LeafData::LeafData(const std::string& name)
     : m_name(name), m_displayList(-1), m_smoothNormals(false), m_solid(true), m_visible(true)

@@ -1,5 +1,6 @@
 #include "scene/LeafRenderer.h"
 
+#include "foundation/ProcessState.h"
 #include "scene/LeafData.h"
 #include "scene/Texture.h"
 
@@ -29,6 +30,7 @@ void LeafRenderOpenGL::Clear(LeafData* pMesh)
 }
 
 int LeafRenderOglSorted::DisplayListItem::s_id = 0;
+const bool s_startValueRegistered = RegisterStartValue(&LeafRenderOglSorted::DisplayListItem::s_id);
 
 namespace
 {

@@ -67,7 +67,7 @@ public:
         // The texture's file name followed by its alpha file name.
         std::string m_key;
 
-        // Arrival counter; never reset.
+        // Arrival counter; the game never resets it.
         static int s_id;
     };
 
@@ -83,6 +83,8 @@ public:
     static bool Before(const DisplayListItem& a, const DisplayListItem& b);
 
     int GetNumRecorded() const { return static_cast<int>(m_items.size()); }
+    // Lets go of what was recorded, undrawn.
+    void ForgetRecorded() { m_items.clear(); }
 
 private:
     std::vector<DisplayListItem> m_items;

@@ -1,6 +1,7 @@
 #include "scene/LeafServer.h"
 
 #include "foundation/File.h"
+#include "foundation/ProcessState.h"
 #include "scene/LeafData.h"
 
 namespace Trevalder
@@ -9,6 +10,10 @@ namespace Trevalder
 LeafServer* LeafServer::Instance()
 {
     static LeafServer s_server;
+    // Holding no mesh, as the program starts (foundation/ProcessState.h).
+    static const bool s_resetRegistered =
+        ProcessState::Register(&s_server, [](void* pOwner) { static_cast<LeafServer*>(pOwner)->Clear(); });
+    (void)s_resetRegistered;
     return &s_server;
 }
 

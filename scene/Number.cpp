@@ -1,6 +1,7 @@
 #include "scene/Number.h"
 
 #include "engine/Engine.h"
+#include "foundation/ProcessState.h"
 #include "scene/SolidComponent.h"
 #include "scene/TexturedQuad.h"
 
@@ -15,6 +16,26 @@ namespace Trevalder
 SharedPtr<SolidComponent> Number3d::s_digits[10];
 float Number3d::s_digitWidth = 0;
 TexturedQuad* Number2d::s_digits[10] = {};
+const bool Number3d::s_startRegistered = ProcessState::Register(&Number3d::ForgetDigits);
+const bool Number2d::s_startRegistered = ProcessState::Register(&Number2d::ForgetDigits);
+
+void Number3d::ForgetDigits()
+{
+    for (SharedPtr<SolidComponent>& pDigit : s_digits)
+    {
+        pDigit = SharedPtr<SolidComponent>();
+    }
+    s_digitWidth = 0;
+}
+
+void Number2d::ForgetDigits()
+{
+    for (TexturedQuad*& pDigit : s_digits)
+    {
+        delete pDigit;
+        pDigit = 0;
+    }
+}
 
 namespace
 {

@@ -79,6 +79,9 @@ private:
 
     static SharedPtr<SolidComponent> s_digits[10];
     static float s_digitWidth;
+    // Back to no digits, as the program starts (foundation/ProcessState.h).
+    static void ForgetDigits();
+    static const bool s_startRegistered;
 };
 
 class Number2d : public Number
@@ -114,6 +117,9 @@ private:
 
     // Made by Init, kept to the end of the program.
     static TexturedQuad* s_digits[10];
+    // Back to no digits, as the program starts (foundation/ProcessState.h).
+    static void ForgetDigits();
+    static const bool s_startRegistered;
 };
 
 template <class T>

@@ -3,6 +3,7 @@
 #include "foundation/File.h"
 #include "foundation/Geometry.h"
 #include "foundation/Matrix.h"
+#include "foundation/ProcessState.h"
 #include "scene/PolyDrawer.h"
 #include "scene/PolyLoader.h"
 #include "world/HeightServer.h"
@@ -13,6 +14,8 @@ namespace Trevalder
 
 PolyDrawer* Polygon::s_polyDrawer = 0;
 PolyLoader* Polygon::s_polyLoader = 0;
+const bool s_startValuesRegistered =
+    RegisterStartValue(&Polygon::s_polyDrawer) && RegisterStartValue(&Polygon::s_polyLoader);
 
 void Polygon::InsertVertex(const SceneVertex& v, int index)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "foundation/ProcessState.h"
 #include "scene/Texture.h"
 #include "scene/TextureServer.h"
 #include "world/HeightPoly.h"
@@ -22,6 +23,8 @@ float Shadow::s_maxHeight = 3.0f;
 Texture* BasicShadow::s_pTexture = 0;
 bool BasicShadow::s_batchOpen = false;
 bool BasicShadow::s_drawing = false;
+const bool s_startValuesRegistered =
+    RegisterStartValue(&Shadow::s_maxHeight) && RegisterStartValue(&BasicShadow::s_pTexture);
 
 namespace
 {

@@ -1,6 +1,7 @@
 #include "scene/TextureModifier.h"
 
 #include "engine/Engine.h"
+#include "foundation/ProcessState.h"
 #include "scene/Texture.h"
 
 #include <GL/gl.h>
@@ -19,6 +20,7 @@ const float STEP_SECONDS = 0.1f;
 
 unsigned char* TextureModifier::s_pColourTable = 0;
 float TextureModFire::s_tickTimer = 0;
+const bool s_startValueRegistered = RegisterStartValue(&TextureModFire::s_tickTimer);
 
 TextureModifier::TextureModifier(Texture* pTexture) : m_pTexture(pTexture)
 {

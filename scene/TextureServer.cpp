@@ -1,6 +1,7 @@
 #include "scene/TextureServer.h"
 
 #include "foundation/File.h"
+#include "foundation/ProcessState.h"
 #include "foundation/ReportError.h"
 #include "scene/Texture.h"
 
@@ -12,6 +13,10 @@ namespace Trevalder
 TextureServer* TextureServer::Instance()
 {
     static TextureServer s_server;
+    // Holding no texture, as the program starts (foundation/ProcessState.h).
+    static const bool s_resetRegistered =
+        ProcessState::Register(&s_server, [](void* pOwner) { static_cast<TextureServer*>(pOwner)->Clear(); });
+    (void)s_resetRegistered;
     return &s_server;
 }
 

@@ -3,6 +3,7 @@
 #include "ai/CooperationGroup.h"
 #include "ai/SingleNotifier.h"
 #include "engine/Engine.h"
+#include "foundation/ProcessState.h"
 #include "foundation/SharedPtr.h"
 #include "states/EngineRunning.h"
 #include "world/Player.h"
@@ -11,14 +12,21 @@
 namespace Trevalder
 {
 
+namespace
+{
+// The running state, found at the first use and kept; a reset of the process
+// state forgets it with the state it names.
+EngineRunning* s_pRunning = 0;
+const bool s_startRegistered = RegisterStartValue(&s_pRunning);
+} // namespace
+
 EngineRunning* ControlStyle::ER()
 {
-    static EngineRunning* pRunning = 0;
-    if (!pRunning)
+    if (!s_pRunning)
     {
-        pRunning = Trevalder::ER();
+        s_pRunning = Trevalder::ER();
     }
-    return pRunning;
+    return s_pRunning;
 }
 
 Player* ControlStyle::GetPlayer()

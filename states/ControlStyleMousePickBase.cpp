@@ -7,6 +7,7 @@
 #include "ai/AiRunToBehaviour.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "foundation/ProcessState.h"
 #include "game/IdleBehaviour.h"
 #include "scene/BoundingBox.h"
 #include "scene/BoundingSphere.h"
@@ -33,6 +34,21 @@ namespace
 {
 
 const Colour WHITE(1, 1, 1, 1);
+
+// The button's last state, and whether any button event was seen yet: the
+// first event of the run always counts as a change.
+bool s_buttonSeen = false;
+bool s_lastDown = false;
+// The pick colour the next object gets.
+int s_nextPickColour = 0;
+
+void ResetPicking()
+{
+    s_buttonSeen = false;
+    s_lastDown = false;
+    s_nextPickColour = 0;
+}
+const bool s_resetRegistered = ProcessState::Register(&ResetPicking);
 // The searched cube: centred at (0, 64, 0), half side 64.
 const float SPACE_CENTRE_Y = 64;
 const float SPACE_HALF = 64;
@@ -126,12 +142,11 @@ void ControlStyleMousePickBase::MousePos(int x, int y)
 
 void ControlStyleMousePickBase::MouseButton(bool down, bool, bool)
 {
-    // The first event of the run always counts as a change.
-    static bool s_lastDown = !down;
-    if (down == s_lastDown)
+    if (s_buttonSeen && down == s_lastDown)
     {
         return;
     }
+    s_buttonSeen = true;
     s_lastDown = down;
     if (!down && !m_moved)
     {
@@ -268,10 +283,9 @@ void ControlStyleMousePickBase::PickDrawGameObjects()
 
 Colour ControlStyleMousePickBase::GetObjectPickColour(int id)
 {
-    static int s_next = 0;
-    const Colour colour = s_colours[s_next];
+    const Colour colour = s_colours[s_nextPickColour];
     m_pickColours[colour] = id;
-    s_next = (s_next + 1) % NUM_PICK_COLOURS;
+    s_nextPickColour = (s_nextPickColour + 1) % NUM_PICK_COLOURS;
     return colour;
 }
 

@@ -1,6 +1,7 @@
 #include "states/EngineDeadState.h"
 
 #include "engine/Engine.h"
+#include "engine/StateRegistration.h"
 #include "states/EngineRunning.h"
 #include "states/EngineStateTextGameOver.h"
 #include "world/Player.h"
@@ -14,7 +15,7 @@ std::string EngineDeadState::Name = "dead";
 
 namespace
 {
-bool registered = Engine::Instance()->RegisterEngineState(EngineDeadState::Name, new EngineDeadState);
+bool registered = RegisterStartUpState<EngineDeadState>();
 }
 
 EngineDeadState::EngineDeadState() : m_elapsedTime(0), m_timeShown(10.0f)

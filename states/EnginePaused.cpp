@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Keymap.h"
+#include "engine/StateRegistration.h"
 #include "scene/TextMenu.h"
 #include "states/EngineRunning.h"
 #include "states/EngineStateShowLevel.h"
@@ -18,7 +19,7 @@ const float EnginePaused::TOP_MENU_HEIGHT = 2.0f;
 
 namespace
 {
-bool registered = Engine::Instance()->RegisterEngineState(EnginePaused::Name, new EnginePaused);
+bool registered = RegisterStartUpState<EnginePaused>();
 
 // The configuration keys of the menu files, in menu type order.
 const char* const MENU_FILE_KEYS[] = {"menu_top", "menu_controls", "menu_camera", "menu_conf_restart",

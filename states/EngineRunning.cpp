@@ -6,6 +6,7 @@
 #include "engine/FirstPersonCamera.h"
 #include "engine/GameState.h"
 #include "engine/KeymapPrinter.h"
+#include "engine/StateRegistration.h"
 #include "engine/ThirdPersonCamera2.h"
 #include "engine/ThirdPersonCameraFixed.h"
 #include "foundation/File.h"
@@ -36,7 +37,7 @@ const float EngineRunning::FALL_LIMIT = -80.0f;
 
 namespace
 {
-bool registered = Engine::Instance()->RegisterEngineState(EngineRunning::Name, new EngineRunning);
+bool registered = RegisterStartUpState<EngineRunning>();
 
 // The group of movers the player belongs to.
 const char* const PLAYER_GROUP = "name";

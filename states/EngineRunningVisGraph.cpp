@@ -4,6 +4,7 @@
 #include "ai/SingleNotifier.h"
 #include "ai/VisibilityGraphRc2.h"
 #include "engine/Engine.h"
+#include "foundation/ProcessState.h"
 #include "scene/BoundingBox.h"
 #include "world/Level.h"
 #include "world/Player.h"
@@ -19,16 +20,15 @@ namespace
 // The player asks whether it rests on a piece, and every crate carrier
 // tests a piece's box, through these tests; every announced take and drop
 // brings the graph up to date through the notifier.
-bool Register()
+void InstallTests()
 {
     Player::SetPieceSupportTest(&EngineRunningVisGraph::PieceSupportsObject);
     PieceMover::SetBoxTests({&EngineRunningVisGraph::PieceIntersects, &EngineRunningVisGraph::PieceSupportsOthers,
                              &EngineRunningVisGraph::AllPieceCornersSupported});
     SingleNotifier::SetGraphUpkeep(&EngineRunningVisGraph::RecalcVisGraphPieceTaken,
                                    &EngineRunningVisGraph::RecalcVisGraphPieceDropped);
-    return true;
 }
-const bool registered = Register();
+const bool registered = ProcessState::RunAtStartUp(&InstallTests);
 
 // The box of an object's collision volume; false when it has none.
 bool CollisionBox(const VisibleGameObject* pObject, BoundingBox* pBox)
@@ -91,6 +91,10 @@ EngineRunningVisGraph::~EngineRunningVisGraph()
 SharedPtr<VisibilityGraph>& EngineRunningVisGraph::SharedGraph()
 {
     static SharedPtr<VisibilityGraph> s_pGraph;
+    // No graph, as the program starts; the running state made at start-up
+    // makes it again (engine/StateRegistration.h).
+    static const bool s_startRegistered = RegisterStartValue(&s_pGraph);
+    (void)s_startRegistered;
     return s_pGraph;
 }
 

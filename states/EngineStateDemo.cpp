@@ -2,7 +2,10 @@
 
 #include "ai/SingleCooperationGroupManager.h"
 #include "engine/Engine.h"
+#include "engine/StateRegistration.h"
 #include "engine/ThirdPersonCamera2.h"
+#include "foundation/ProcessState.h"
+#include "foundation/ReadOnce.h"
 #include "states/EngineStateTitle.h"
 #include "world/Level.h"
 #include "world/LevelServeOnFly.h"
@@ -17,16 +20,22 @@ namespace Trevalder
 
 std::string EngineStateDemo::Name = "demo";
 int EngineStateDemo::s_demoLevel = EngineStateDemo::FIRST_DEMO_LEVEL;
+const bool EngineStateDemo::s_startRegistered = RegisterStartValue(&s_demoLevel);
 
 namespace
 {
-bool registered = Engine::Instance()->RegisterEngineState(EngineStateDemo::Name, new EngineStateDemo);
+bool registered = RegisterStartUpState<EngineStateDemo>();
 
+float ReadTimeLimit()
+{
+    return Engine::Instance()->GetConfigFloat("demo_time_limit");
+}
 // The demo's length, read once in a run.
+ReadOnce<float> s_timeLimit(&ReadTimeLimit);
+
 float TimeLimit()
 {
-    static const float s_timeLimit = Engine::Instance()->GetConfigFloat("demo_time_limit");
-    return s_timeLimit;
+    return s_timeLimit.Get();
 }
 } // namespace
 

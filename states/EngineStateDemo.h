@@ -57,6 +57,8 @@ protected:
 
 private:
     static int s_demoLevel;
+    // Registers the start of the class-wide values (foundation/ProcessState.h).
+    static const bool s_startRegistered;
 };
 
 } // namespace Trevalder

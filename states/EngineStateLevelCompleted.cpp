@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/GameState.h"
 #include "engine/SimpleTargetCamera.h"
+#include "engine/StateRegistration.h"
 #include "states/EngineRunning.h"
 #include "states/EngineStateShowLevel.h"
 #include "world/LevelServeOnFly.h"
@@ -18,8 +19,7 @@ const float EngineStateLevelCompleted::REPLAY_TIME = 5.0f;
 
 namespace
 {
-bool registered =
-    Engine::Instance()->RegisterEngineState(EngineStateLevelCompleted::Name, new EngineStateLevelCompleted);
+bool registered = RegisterStartUpState<EngineStateLevelCompleted>();
 
 // Longer than any step: the first step comes on the first frame.
 const float FIRST_STEP_TIME = 1000.0f;

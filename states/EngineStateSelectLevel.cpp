@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameState.h"
+#include "engine/StateRegistration.h"
 #include "foundation/StringUtils.h"
 #include "scene/TextLeaf.h"
 #include "scene/TextMenu.h"
@@ -19,7 +20,7 @@ std::string EngineStateSelectLevel::Name = "selectlevel";
 
 namespace
 {
-bool registered = Engine::Instance()->RegisterEngineState(EngineStateSelectLevel::Name, new EngineStateSelectLevel);
+bool registered = RegisterStartUpState<EngineStateSelectLevel>();
 
 const char* const LEVEL_SELECT_FILE = "gamedata.cfg";
 } // namespace

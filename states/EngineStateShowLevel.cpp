@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/StateRegistration.h"
 #include "scene/TextLeaf.h"
 #include "states/EngineRunning.h"
 
@@ -16,7 +17,7 @@ std::string EngineStateShowLevel::Name = "showlevel";
 
 namespace
 {
-bool registered = Engine::Instance()->RegisterEngineState(EngineStateShowLevel::Name, new EngineStateShowLevel);
+bool registered = RegisterStartUpState<EngineStateShowLevel>();
 }
 
 EngineStateShowLevel::~EngineStateShowLevel()

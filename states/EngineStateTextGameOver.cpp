@@ -1,6 +1,7 @@
 #include "states/EngineStateTextGameOver.h"
 
 #include "engine/Engine.h"
+#include "engine/StateRegistration.h"
 #include "foundation/File.h"
 #include "scene/SolidComposite.h"
 #include "scene/TextLeaf.h"
@@ -14,7 +15,7 @@ std::string EngineStateTextGameOver::Name = "textgameover";
 
 namespace
 {
-bool registered = Engine::Instance()->RegisterEngineState(EngineStateTextGameOver::Name, new EngineStateTextGameOver);
+bool registered = RegisterStartUpState<EngineStateTextGameOver>();
 }
 
 EngineStateTextGameOver::EngineStateTextGameOver()

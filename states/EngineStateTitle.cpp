@@ -1,6 +1,7 @@
 #include "states/EngineStateTitle.h"
 
 #include "engine/Engine.h"
+#include "engine/StateRegistration.h"
 #include "scene/TextFactory.h"
 #include "scene/TextWriter.h"
 #include "states/EngineStateDemo.h"
@@ -16,7 +17,7 @@ const float EngineStateTitle::BURST_INTERVAL = 0.2f;
 
 namespace
 {
-bool registered = Engine::Instance()->RegisterEngineState(EngineStateTitle::Name, new EngineStateTitle);
+bool registered = RegisterStartUpState<EngineStateTitle>();
 
 // The bursts' particles: speed and lifetime as the explosion files give
 // them, though the burst fixes both itself.

@@ -1,6 +1,7 @@
 #include "states/FileCheckState.h"
 
 #include "engine/Engine.h"
+#include "engine/StateRegistration.h"
 
 namespace Trevalder
 {
@@ -9,7 +10,7 @@ std::string FileCheckState::Name = "filecheck";
 
 namespace
 {
-bool registered = Engine::Instance()->RegisterEngineState(FileCheckState::Name, new FileCheckState);
+bool registered = RegisterStartUpState<FileCheckState>();
 }
 
 void FileCheckState::Draw()

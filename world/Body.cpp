@@ -1,11 +1,13 @@
 #include "world/Body.h"
 
 #include "foundation/Orientation.h"
+#include "foundation/ProcessState.h"
 
 namespace Trevalder
 {
 
 float Body::s_g = 3.0f;
+const bool s_startValueRegistered = RegisterStartValue(&Body::s_g);
 
 Body::Body() : m_verticalVel(0), m_falling(false), m_fallTime(0), m_groundHeight(0), m_bounceDampen(0.1f)
 {

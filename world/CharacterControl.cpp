@@ -1,6 +1,7 @@
 #include "world/CharacterControl.h"
 
 #include "engine/Engine.h"
+#include "foundation/ProcessState.h"
 #include "world/CharacterGameObject.h"
 #include "world/Level.h"
 #include "world/WallSlide.h"
@@ -22,6 +23,11 @@ float CharacterControl::s_smallestFallingReverseDistance = 0;
 float CharacterControl::s_smallestDotProduct = 0;
 float CharacterControl::s_stepHeight = 0;
 float CharacterControl::s_nearlyFallingTimeLimit = 2.0f;
+const bool s_startValuesRegistered =
+    RegisterStartValue(&CharacterControl::s_smallestReverseDistance) &&
+    RegisterStartValue(&CharacterControl::s_smallestFallingReverseDistance) &&
+    RegisterStartValue(&CharacterControl::s_smallestDotProduct) && RegisterStartValue(&CharacterControl::s_stepHeight) &&
+    RegisterStartValue(&CharacterControl::s_nearlyFallingTimeLimit);
 
 namespace
 {

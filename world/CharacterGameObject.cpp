@@ -5,6 +5,7 @@
 #include "foundation/File.h"
 #include "foundation/Geometry.h"
 #include "foundation/Matrix.h"
+#include "foundation/ReadOnce.h"
 #include "scene/Shadow.h"
 #include "world/CharacterControl.h"
 #include "world/CharacterManager.h"
@@ -36,11 +37,16 @@ const float LOW_JUMP_RAISE = 0.5f;
 // the origin.
 const float VOLUME_REACH = 1000.0f;
 
+float ReadWalkLimit()
+{
+    return Engine::Instance()->GetConfigFloat("walk_limit");
+}
+// Read once, at the first recalculation of the run.
+ReadOnce<float> s_walkLimit(&ReadWalkLimit);
+
 float WalkLimit()
 {
-    // Read once, at the first recalculation of the run.
-    static const float s_walkLimit = Engine::Instance()->GetConfigFloat("walk_limit");
-    return s_walkLimit;
+    return s_walkLimit.Get();
 }
 } // namespace
 

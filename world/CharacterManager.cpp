@@ -1,6 +1,7 @@
 #include "world/CharacterManager.h"
 
 #include "foundation/File.h"
+#include "foundation/ProcessState.h"
 #include "world/CharacterMd2Chicken.h"
 #include "world/CharacterMd2Regular.h"
 
@@ -10,6 +11,10 @@ namespace Trevalder
 CharacterManager* CharacterManager::Instance()
 {
     static CharacterManager s_manager;
+    // Holding no character, as the program starts (foundation/ProcessState.h).
+    static const bool s_resetRegistered =
+        ProcessState::Register(&s_manager, [](void* pOwner) { static_cast<CharacterManager*>(pOwner)->Clear(); });
+    (void)s_resetRegistered;
     return &s_manager;
 }
 

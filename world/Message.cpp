@@ -1,12 +1,22 @@
 #include "world/Message.h"
 
 #include "foundation/File.h"
+#include "foundation/ProcessState.h"
 #include "foundation/SerialInterface.h"
 
 namespace Trevalder
 {
 
 std::atomic<int> Message::s_id(0);
+
+namespace
+{
+void ResetSerials()
+{
+    Message::s_id = 0;
+}
+const bool s_resetRegistered = ProcessState::Register(&ResetSerials);
+} // namespace
 
 Message::Message()
     : m_code(0), m_name("NULL MESSAGE"), m_delay(0), m_dueTime(0), m_senderId(0),

@@ -1,5 +1,6 @@
 #include "world/PieceFootprint.h"
 
+#include "foundation/ProcessState.h"
 #include "scene/Attrib.h"
 #include "scene/Texture.h"
 #include "world/HeightServer.h"
@@ -11,6 +12,7 @@ namespace Trevalder
 const float PieceFootprint::LIFT = 0.01f;
 
 Texture* PieceFootprint::s_pTexture = 0;
+const bool PieceFootprint::s_startRegistered = RegisterStartValue(&s_pTexture);
 
 namespace
 {

@@ -66,6 +66,8 @@ private:
     SharedPtr<Attrib> m_pAttrib;
 
     static Texture* s_pTexture;
+    // Registers the start of the class-wide values (foundation/ProcessState.h).
+    static const bool s_startRegistered;
 };
 
 } // namespace Trevalder

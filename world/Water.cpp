@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "foundation/File.h"
 #include "foundation/Orientation.h"
+#include "foundation/ProcessState.h"
 #include "scene/BoundingSphere.h"
 #include "scene/Texture.h"
 #include "scene/TextureServer.h"
@@ -20,6 +21,9 @@ float Water::Ripple::s_expandVel = 1.0f;
 float Water::Ripple::s_maxsize = 5.0f;
 Texture* Water::Ripple::s_pTexture = 0;
 float Water::Ripple::s_y = 0;
+const bool s_startValuesRegistered =
+    RegisterStartValue(&Water::Ripple::s_expandVel) && RegisterStartValue(&Water::Ripple::s_maxsize) &&
+    RegisterStartValue(&Water::Ripple::s_pTexture) && RegisterStartValue(&Water::Ripple::s_y);
 
 namespace
 {

@@ -12,6 +12,7 @@
 #include "support/RecordingState.h"
 #include "support/RivalYard.h"
 #include "support/SavedPicture.h"
+#include "support/ScopedValue.h"
 #include "world/CharacterManager.h"
 
 #include <gtest/gtest.h>
@@ -95,8 +96,7 @@ TEST_F(AiEndToEndTest, TheRivalBuildsARampUpToItsGoalAndWins)
         CopyShipped(name);
     }
     // Outlives the test: the state stays registered, and current.
-    static std::vector<std::string> log;
-    log.clear();
+    std::vector<std::string>& log = RecordingState::FreshLog();
     RecordingState::Register("test_rival_play", &log);
     Engine::Instance()->ChangeState("test_rival_play", Engine::IMMEDIATE);
 
@@ -137,7 +137,7 @@ TEST_F(AiEndToEndTest, TheRivalBuildsARampUpToItsGoalAndWins)
     // step's top at z = -4.  The yard's meshes drew no lists when they
     // loaded: each is drawn as it comes, in a colour of its own, on black.
     LeafRenderNoList renderer;
-    LeafData::s_pLeafRenderer = &renderer;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &renderer);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(-4, 12, -1, 11, -20, 20);

@@ -255,8 +255,7 @@ TEST_F(AiTest, ARunThatGetsThereSucceedsOnce)
 TEST_F(AiTest, TheGameIsOverOnceEveryRivalIsHome)
 {
     // Outlives the test: the state stays registered, and current.
-    static std::vector<std::string> log;
-    log.clear();
+    std::vector<std::string>& log = RecordingState::FreshLog();
     RecordingState::Register("test_rivals", &log);
     Engine::Instance()->ChangeState("test_rivals", Engine::IMMEDIATE);
     Start();

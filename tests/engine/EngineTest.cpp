@@ -1,10 +1,14 @@
 #include "engine/Engine.h"
+#include "engine/ConfigHack.h"
 #include "engine/EngineState.h"
 #include "engine/SoundPlayer.h"
+#include "foundation/ProcessState.h"
 #include "scene/TextWriter.h"
 #include "support/EngineFixture.h"
 #include "support/GlContext.h"
 #include "support/ReportCapture.h"
+#include "world/GameObject.h"
+#include "world/Message.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -382,6 +386,50 @@ TEST_F(EnginePadTest, ReportsScrollAndGoToStandardOutput)
     testing::internal::CaptureStdout();
     ReportError("a report");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "a report\n");
+}
+
+// A reset of the process state, which only the tests make.
+class EngineResetTest : public EngineFixture
+{
+protected:
+    class HeldObject : public GameObject
+    {
+    public:
+        void Draw() override {}
+        const BoundingSphere* GetBoundingSphere() const override { return 0; }
+        void CreateBoundingSphere(const Matrix&) override {}
+        const char* GetTypeName() const override { return "held"; }
+    };
+};
+
+TEST_F(EngineResetTest, EverythingGoesBackAsTheProgramStartedWithTheStatesMadeAtStartUp)
+{
+    const char* const startUpStates[] = {"cutscene", "pick",         "filecheck",  "title",
+                                         "demo",     "showlevel",    "running",    "paused",
+                                         "dead",     "textgameover", "level_comp", "selectlevel"};
+    ConfigHack();
+    Enter("test_a");
+    m_pEngine->SetElapsedTime(3.0);
+    m_pEngine->SendGameMessage(new Message("later", 5.0f, 0, 1, 0));
+    SharedPtr<GameObject> pObject = new HeldObject;
+    pObject->SetId(77);
+    m_pEngine->HoldGameObject(1, 1, pObject);
+
+    ProcessState::ResetAll();
+
+    EXPECT_EQ("", m_pEngine->GetConfigValue("glue")) << "no configuration until the defaults are written";
+    EXPECT_FALSE(m_pEngine->GetCurrentState());
+    EXPECT_FALSE(m_pEngine->GetEngineState("test_a"));
+    for (const char* name : startUpStates)
+    {
+        EXPECT_TRUE(m_pEngine->GetEngineState(name)) << name;
+    }
+    EXPECT_FALSE(m_pEngine->GetEngineState("intro")) << "named, never registered";
+    EXPECT_TRUE(m_pEngine->GetGameObjects().empty());
+    EXPECT_EQ(0.0, m_pEngine->GetElapsedTime());
+    m_pEngine->SetElapsedTime(10.0);
+    EXPECT_FLOAT_EQ(0.04f, m_pEngine->GetDeltaTime()) << "the clamp before any configuration";
+    EXPECT_EQ(1, pObject->GetRefCount()) << "the engine let go of the object";
 }
 
 } // namespace

@@ -102,8 +102,9 @@ TEST_F(ConfigFileTest, SaveWritesTheHeaderThenEntriesInKeyOrder)
     config.Set("a", "1");
     config.Set("title", "The  Game");
     testing::internal::CaptureStdout();
-    ASSERT_TRUE(config.Save("gs.cfg"));
+    const bool saved = config.Save("gs.cfg");
     std::string echoed = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(saved);
     EXPECT_EQ("// gs.cfg\n// File version follows on next line.\n11\n\na 1\nb 2\ntitle The  Game\n",
               m_dir.Read("gs.cfg"));
     EXPECT_EQ("Config file: saving: a 1\nConfig file: saving: b 2\nConfig file: saving: title The  Game\n", echoed);

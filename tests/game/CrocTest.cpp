@@ -35,8 +35,7 @@ protected:
         {
             return;
         }
-        static std::vector<std::string> log;
-        RecordingState::Register("croc_test", &log);
+        RecordingState::Register("croc_test", &RecordingState::FreshLog());
         m_pEngine->ChangeState("croc_test", Engine::IMMEDIATE);
         ASSERT_TRUE(CharacterManager::Instance()->LoadCharacters("charlist.txt"));
         m_pLevel = new Level;

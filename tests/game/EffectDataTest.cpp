@@ -14,6 +14,7 @@
 #include "support/GlContext.h"
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
+#include "support/ScopedValue.h"
 #include "world/Function.h"
 #include "world/FunctionFactory.h"
 
@@ -69,7 +70,7 @@ TEST_F(EffectData, TheTitleWordSwingsAndShows)
 {
     REQUIRE_GL();
     LeafRenderOpenGL renderer;
-    LeafData::s_pLeafRenderer = &renderer;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &renderer);
     SharedPtr<SolidComponent> pTitle = SolidComponent::LoadSolid("_vorn_.move");
     ASSERT_TRUE(pTitle) << (m_reports.Lines().empty() ? "" : m_reports.Lines().back());
     MovingSolid* pMoving = dynamic_cast<MovingSolid*>(pTitle.GetPtr());

@@ -10,6 +10,7 @@
 #include "support/GlContext.h"
 #include "support/LetterFiles.h"
 #include "support/OverlayView.h"
+#include "support/ScopedValue.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST_F(ScoreTest, DrawsTheScoreWithHiAndTheHighScoreBeneathIt)
     REQUIRE_GL();
     SceneFiles files;
     LeafRenderOpenGL renderer; // before loading: it compiles the meshes
-    LeafData::s_pLeafRenderer = &renderer;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &renderer);
     for (char c : std::string("0123456789hi"))
     {
         WriteSquareLetter(files, c, 1.0f);

@@ -105,7 +105,7 @@ protected:
         return h < 0 ? h + 360 : h;
     }
 
-    std::vector<std::string> m_log;
+    std::vector<std::string>& m_log = RecordingState::FreshLog();
     SharedPtr<Level> m_pLevel;
     SoundLog* m_pSounds = 0;
 };

@@ -316,7 +316,9 @@ TEST_F(MacJoystickTest, PollsNothingWhileTheEnginesJoystickFlagIsOff)
 TEST_F(MacJoystickTest, ReadsARealDeviceThroughSdl)
 {
     MacJoystick::SetBackend(0);
-    // SDL's virtual joystick stands in for a plugged-in pad.
+    // SDL's virtual joystick stands in for a plugged-in pad.  SDL is kept
+    // off the program's signals, as the game keeps it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_JOYSTICK));
     int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 3, 0);
     ASSERT_GE(index, 0) << SDL_GetError();

@@ -8,6 +8,7 @@
 #include "support/GlContext.h"
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
+#include "support/ScopedValue.h"
 #include "support/UnitSquareView.h"
 
 #include <gtest/gtest.h>
@@ -124,7 +125,7 @@ TEST_F(AttribDecoratorTest, DrawsItsChildUnderTheAttribute)
 {
     REQUIRE_GL();
     LeafRenderNoList renderer;
-    LeafData::s_pLeafRenderer = &renderer;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &renderer);
     UnitSquareView();
     SharedPtr<AttribDecorator> pDecorator = Load("colour\n0\n1\n0\n1\nhalf.leaf\n");
     ASSERT_TRUE(pDecorator);

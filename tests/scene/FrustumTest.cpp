@@ -8,6 +8,7 @@
 #include "scene/SolidLeaf.h"
 #include "support/GlContext.h"
 #include "support/LeafFiles.h"
+#include "support/ScopedValue.h"
 
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -117,7 +118,7 @@ TEST(Frustum, CullingSkipsNodesOutsideTheView)
     files.Write("tile.leaf", LeafFile(7, "4", 2, UpFacingSquare(-1, 1, 0, -1, 1), false));
     files.Write("row.comp", CompositeFile({{"tile.leaf", 10, 0, 0, 0}, {"tile.leaf", -10, 0, 0, 0}}));
     CountingRenderer counter;
-    LeafData::s_pLeafRenderer = &counter;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &counter);
     SharedPtr<SolidComponent> row = SolidComponent::LoadSolid("row.comp");
     ASSERT_TRUE(row);
     Matrix identity;

@@ -7,6 +7,7 @@
 #include "scene/TextureServer.h"
 #include "support/GlContext.h"
 #include "support/LeafFiles.h"
+#include "support/ScopedValue.h"
 #include "support/TestBitmap.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ TEST(LeafRenderer, SortedReplayBlendsTranslucentOverOpaqueAtRecordedPlaces)
     files.Write("glass.leaf", LeafFile(7, "1\nred.bmp\n1\nhalf.bmp", 2, FacingSquare(-1, 1, -1, 1, -2), true));
     files.Write("back.leaf", LeafFile(7, "1\nblue.bmp\n0", 2, FacingSquare(-1, 1, -1, 1, -5), true));
     LeafRenderOglSorted sorted;
-    LeafData::s_pLeafRenderer = &sorted;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &sorted);
     SolidLeaf glass, back;
     ASSERT_TRUE(glass.Load("glass.leaf"));
     ASSERT_TRUE(back.Load("back.leaf"));
@@ -174,7 +175,7 @@ TEST(LeafRenderer, ImmediateRendererDrawsAtOnce)
     WritePicture(files, "blue.bmp", TestRgb{0, 0, 255});
     files.Write("back.leaf", LeafFile(7, "1\nblue.bmp\n0", 2, FacingSquare(-1, 1, -1, 1, -5), true));
     LeafRenderOpenGL immediate;
-    LeafData::s_pLeafRenderer = &immediate;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &immediate);
     SolidLeaf back;
     ASSERT_TRUE(back.Load("back.leaf"));
     EXPECT_NE(back.GetLeafData()->GetDisplayList(), -1);
@@ -190,7 +191,7 @@ TEST(LeafRenderer, DebugRendererColoursMeshesInTurn)
     SceneFiles files;
     files.Write("plain.leaf", LeafFile(7, "4", 2, FacingSquare(-1, 1, -1, 1, -5), false));
     LeafRenderNoList debug;
-    LeafData::s_pLeafRenderer = &debug;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &debug);
     SolidLeaf plain;
     ASSERT_TRUE(plain.Load("plain.leaf"));
     OrthoView();

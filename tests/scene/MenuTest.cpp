@@ -11,6 +11,7 @@
 #include "support/GlContext.h"
 #include "support/LetterFiles.h"
 #include "support/ReportCapture.h"
+#include "support/ScopedValue.h"
 
 #include <gtest/gtest.h>
 
@@ -279,7 +280,7 @@ TEST_F(TextMenuTest, FrameShowsTheSelectionTheDimmedItemAndACentredNumber)
 {
     REQUIRE_GL();
     LeafRenderOpenGL renderer; // before loading: it compiles the meshes
-    LeafData::s_pLeafRenderer = &renderer;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &renderer);
     // Digit d: a square 0.6 wide and 0.2 + 0.1 d high.
     for (int d = 0; d < 10; ++d)
     {

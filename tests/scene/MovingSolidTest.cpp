@@ -12,6 +12,7 @@
 #include "support/GlContext.h"
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
+#include "support/ScopedValue.h"
 #include "support/TestValues.h"
 #include "support/UnitSquareView.h"
 #include "world/Function.h"
@@ -89,7 +90,7 @@ TEST_F(MovingSolidTest, DrawAndCullDrawPlaceTheInnerSolidAlike)
 {
     REQUIRE_GL();
     LeafRenderNoList renderer;
-    LeafData::s_pLeafRenderer = &renderer;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &renderer);
     UnitSquareView();
     Frustum::Instance()->Create();
     // Moves the strip to x = 0.6 on the first frame and holds it there.
@@ -229,7 +230,7 @@ TEST(ScaleRecursive, RebuildsTheDisplayList)
     REQUIRE_GL();
     SceneFiles files;
     LeafRenderOpenGL renderer;
-    LeafData::s_pLeafRenderer = &renderer;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &renderer);
     files.Write("strip.leaf", LeafFile(7, "4", 2, FacingSquare(0, 0.25f, 0, 1, 0), false));
     SharedPtr<SolidComponent> pStrip = SolidComponent::LoadSolid("strip.leaf");
     ASSERT_TRUE(pStrip);

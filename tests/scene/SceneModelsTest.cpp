@@ -12,6 +12,7 @@
 #include "support/LeafFiles.h"
 #include "support/PerspectiveView.h"
 #include "support/ReportCapture.h"
+#include "support/ScopedValue.h"
 #include "world/HeightServer.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST_F(SceneModels, CratesDrawUprightOnTheGroundAndCullingDropsWhatIsBehind)
 {
     REQUIRE_GL();
     LeafRenderOglSorted sorted;
-    LeafData::s_pLeafRenderer = &sorted;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &sorted);
     SharedPtr<SolidComponent> yard = LoadYard();
     ASSERT_TRUE(yard);
     // A third crate behind the camera.

@@ -9,6 +9,7 @@
 #include "scene/TextureServer.h"
 #include "support/CollisionShapes.h"
 #include "support/GlContext.h"
+#include "support/ScopedValue.h"
 #include "support/TopDownView.h"
 
 #include <gtest/gtest.h>
@@ -267,7 +268,7 @@ TEST_F(BasicShadowTest, DrawnOverAStepWithTheBuiltTexture)
     EXPECT_EQ(0, pAlpha->Grey(w - 1, w / 2));
 
     static PolyDrawOpenGL drawer;
-    Polygon::s_polyDrawer = &drawer;
+    ScopedValue<PolyDrawer*> drawWith(&Polygon::s_polyDrawer, &drawer);
     DrawStepFromAbove();
 
     glEnable(GL_TEXTURE_2D);
@@ -296,7 +297,7 @@ TEST_F(BasicShadowTest, ABatchDrawsTheSamePixelsAsShadowsDrawnOneByOne)
     ASSERT_TRUE(BasicShadow::Init());
     ASSERT_TRUE(BlockShadow::BlockShadowImpl::Init());
     static PolyDrawOpenGL drawer;
-    Polygon::s_polyDrawer = &drawer;
+    ScopedValue<PolyDrawer*> drawWith(&Polygon::s_polyDrawer, &drawer);
 
     const HeightServer ground = Step();
     BasicShadow standing, risen, last;

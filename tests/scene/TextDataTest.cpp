@@ -23,6 +23,7 @@
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
 #include "support/SavedPicture.h"
+#include "support/ScopedValue.h"
 
 #include <gtest/gtest.h>
 
@@ -341,7 +342,7 @@ TEST_F(TextData, LettersShowTheirFaceAndHideTheirBack)
 {
     REQUIRE_GL();
     LeafRenderOpenGL renderer;
-    LeafData::s_pLeafRenderer = &renderer;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &renderer);
     Text3dLeaf text("l");
 
     glMatrixMode(GL_PROJECTION);

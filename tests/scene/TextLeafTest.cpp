@@ -11,6 +11,7 @@
 #include "support/GlContext.h"
 #include "support/LetterFiles.h"
 #include "support/ReportCapture.h"
+#include "support/ScopedValue.h"
 #include "support/UnitSquareView.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,7 @@ TEST_F(Text3dLeafTest, DrawStandsTheLettersUpAndCullDrawLeavesThemLying)
 {
     REQUIRE_GL();
     LeafRenderOpenGL renderer; // before loading: it compiles the meshes
-    LeafData::s_pLeafRenderer = &renderer;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &renderer);
     // A letter 0.5 wide and 0.5 high; the text "a" is centred on x = 0.
     WriteSquareLetter(m_files, 'a', 0.5f, 0.5f);
     Text3dLeaf text("a");

@@ -361,7 +361,7 @@ TEST_F(ControlStyleAction, AnyMoveEndsTheChanceToRotateTheCrateJustDropped)
 
 TEST(ControlStyle, TheRunningStateIsLookedUpUntilOneIsFound)
 {
-    std::vector<std::string> log;
+    std::vector<std::string>& log = RecordingState::FreshLog();
     Engine* pEngine = Engine::Instance();
     RecordingState::Register(EngineRunning::Name, &log);
     EXPECT_EQ(ControlStyle::ER(), nullptr);

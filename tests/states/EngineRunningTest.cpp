@@ -123,7 +123,7 @@ TEST_F(RunningState, APlayerBelowMinus80IsBackAtTheStartStandingStill)
 
 TEST_F(RunningState, TheTimerRunningOutEndsTheGameInThatFrame)
 {
-    std::vector<std::string> log;
+    std::vector<std::string>& log = RecordingState::FreshLog();
     RecordingState::Register(EngineDeadState::Name, &log);
     m_pEngine->SetViewport(GlContext::WIDTH, GlContext::HEIGHT);
     SaveLevel("0");

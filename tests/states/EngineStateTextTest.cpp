@@ -164,7 +164,7 @@ protected:
     }
 
     EngineStateSelectLevel* m_pSelect = 0;
-    std::vector<std::string> m_log;
+    std::vector<std::string>& m_log = RecordingState::FreshLog();
 };
 
 TEST_F(EngineStateSelectLevelTest, ListsTheLevelsReachedWithTheLastSelectedAndLeavesTheGameStateFileAlone)

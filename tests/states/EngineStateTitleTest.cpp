@@ -53,7 +53,7 @@ protected:
     }
 
     EngineStateTitle* m_pTitle = 0;
-    std::vector<std::string> m_log;
+    std::vector<std::string>& m_log = RecordingState::FreshLog();
 };
 
 TEST_F(EngineStateTitleTest, BurstsGoOffInTurnFromTheFirstFrame)

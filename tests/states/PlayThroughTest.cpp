@@ -85,10 +85,12 @@ protected:
     }
     void TearDown() override
     {
-        // Failures were written into the captured output too.
+        // The capture always ends here; failures were written into the
+        // captured output too.
+        const std::vector<std::string>& output = Output();
         if (HasFailure())
         {
-            for (const std::string& line : Output())
+            for (const std::string& line : output)
             {
                 std::cerr << line << "\n";
             }

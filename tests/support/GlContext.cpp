@@ -29,11 +29,68 @@ bool GlContext::Ensure()
     glutInitWindowSize(WIDTH, HEIGHT);
     s_window = glutCreateWindow("vorn tests");
     PinGlDrivers();
+    if (s_window > 0)
+    {
+        // The state the context was made with, for ResetState to restore.
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    }
     return s_window > 0;
 }
 
+namespace
+{
+// Pops the stack of the depth query down to one entry, with pop.
+void PopToOne(GLenum depthQuery, void (*pop)())
+{
+    GLint depth = 0;
+    glGetIntegerv(depthQuery, &depth);
+    for (; depth > 1; --depth)
+    {
+        pop();
+    }
+}
+
+void PopAttrib()
+{
+    glPopAttrib();
+}
+
+void PopClientAttrib()
+{
+    glPopClientAttrib();
+}
+
+void PopMatrix()
+{
+    glPopMatrix();
+}
+} // namespace
+
 void GlContext::ResetState()
 {
+    // Everything the attribute stacks keep (the lights, the fog, the
+    // material, texture generation, the vertex arrays and the rest) back as
+    // the context was made, whatever an earlier test left pushed or changed,
+    // and saved again for the next test.
+    PopToOne(GL_ATTRIB_STACK_DEPTH, &PopAttrib);
+    PopToOne(GL_CLIENT_ATTRIB_STACK_DEPTH, &PopClientAttrib);
+    glPopAttrib();
+    glPopClientAttrib();
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    const struct
+    {
+        GLenum mode;
+        GLenum depthQuery;
+    } matrixStacks[] = {{GL_PROJECTION, GL_PROJECTION_STACK_DEPTH},
+                        {GL_TEXTURE, GL_TEXTURE_STACK_DEPTH},
+                        {GL_MODELVIEW, GL_MODELVIEW_STACK_DEPTH}};
+    for (const auto& stack : matrixStacks)
+    {
+        glMatrixMode(stack.mode);
+        PopToOne(stack.depthQuery, &PopMatrix);
+    }
     glViewport(0, 0, WIDTH, HEIGHT);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

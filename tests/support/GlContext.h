@@ -20,7 +20,9 @@ public:
     // Makes the window (once) and its context current; false without a display.
     static bool Ensure();
 
-    // Resets the matrices, the viewport and the usual state the engine sets.
+    // Puts back the state the context was made with (all that the attribute
+    // stacks keep), empties the matrix stacks, and resets the matrices, the
+    // viewport and the usual state the engine sets.
     static void ResetState();
 
     struct Rgb

@@ -27,6 +27,16 @@ public:
         return pState;
     }
 
+    // An empty log that outlives every state: for tests whose states the
+    // engine holds until the process state is reset, after the test's own
+    // objects are gone.  Each call empties it.
+    static std::vector<std::string>& FreshLog()
+    {
+        static std::vector<std::string> s_log;
+        s_log.clear();
+        return s_log;
+    }
+
     RecordingState(const std::string& name, std::vector<std::string>* pLog)
         : m_name(name), m_pLog(pLog), m_loadResult(true)
     {

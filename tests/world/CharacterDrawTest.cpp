@@ -9,6 +9,7 @@
 #include "support/FrameStep.h"
 #include "support/GlContext.h"
 #include "support/SavedPicture.h"
+#include "support/ScopedValue.h"
 #include "world/CharacterManager.h"
 #include "world/Level.h"
 #include "world/Player.h"
@@ -45,7 +46,6 @@ class CharacterDrawTest : public BuiltDataTest
 protected:
     void TearDown() override
     {
-        LeafData::s_pLeafRenderer = 0;
         CharacterManager::Instance()->Clear();
         BuiltDataTest::TearDown();
     }
@@ -62,7 +62,7 @@ TEST_F(CharacterDrawTest, ThePlayerStandsOnTheMeadowAndFlashesRedInPain)
     ConfigHack();
     ResetFrameClock();
     LeafRenderOglSorted renderer;
-    LeafData::s_pLeafRenderer = &renderer;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &renderer);
     Engine::Instance()->InitGl();
     glEnable(GL_TEXTURE_2D);
     ASSERT_TRUE(CharacterManager::Instance()->LoadCharacters("charlist.txt"));

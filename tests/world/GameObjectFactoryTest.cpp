@@ -18,6 +18,7 @@
 #include "support/RecordFile.h"
 #include "support/SavedPicture.h"
 #include "support/ReportCapture.h"
+#include "support/ScopedValue.h"
 #include "support/TestValues.h"
 #include "world/CharacterManager.h"
 #include "world/Level.h"
@@ -242,7 +243,7 @@ bool IsStone(const GlContext::Rgb& c)
 TEST_F(GameObjectFactoryTest, FirstLevelsRoomIsDrawnWithItsCrateAndAPlatform)
 {
     LeafRenderOglSorted renderer;
-    LeafData::s_pLeafRenderer = &renderer;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &renderer);
     m_pEngine->InitGl();
     glEnable(GL_TEXTURE_2D);
     LevelServeFromFile server;
@@ -261,7 +262,6 @@ TEST_F(GameObjectFactoryTest, FirstLevelsRoomIsDrawnWithItsCrateAndAPlatform)
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     state.Draw();
-    LeafData::s_pLeafRenderer = 0;
     SaveWindowPicture("handmade-level-1");
 
     // The crate's top, the plate away from its shadow, and open grass.

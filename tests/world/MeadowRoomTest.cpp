@@ -8,6 +8,7 @@
 #include "support/GlContext.h"
 #include "support/PerspectiveView.h"
 #include "support/ReportCapture.h"
+#include "support/ScopedValue.h"
 #include "support/TestValues.h"
 #include "world/HeightServer.h"
 #include "world/Level.h"
@@ -115,7 +116,7 @@ TEST_F(MeadowRoomTest, RunningStateDrawsTheGrassAndTheCrateInPlayOnly)
     // The game's renderer, which queues the leaves' draws for the running
     // state to flush, and its GL set-up.
     LeafRenderOglSorted renderer;
-    LeafData::s_pLeafRenderer = &renderer;
+    ScopedValue<LeafRenderer*> drawWith(&LeafData::s_pLeafRenderer, &renderer);
     Engine::Instance()->InitGl();
     glEnable(GL_TEXTURE_2D);
     ASSERT_TRUE(EnterMeadow());

@@ -280,7 +280,7 @@ protected:
         GiveGeometry(m_pNpc.GetPtr(), Floor());
     }
 
-    std::vector<std::string> m_log;
+    std::vector<std::string>& m_log = RecordingState::FreshLog();
     SharedPtr<Npc> m_pNpc;
 };
 

@@ -4,6 +4,7 @@
 #include "scene/PolyDrawer.h"
 #include "scene/Texture.h"
 #include "support/GlContext.h"
+#include "support/ScopedValue.h"
 #include "support/TestPlane.h"
 #include "world/HeightServer.h"
 #include "world/Takeable.h"
@@ -95,7 +96,7 @@ TEST(PieceFootprint, DrawsWithTheSharedTextureOrWithoutOne)
 {
     REQUIRE_GL();
     PolyDrawOpenGL drawer;
-    Polygon::s_polyDrawer = &drawer;
+    ScopedValue<PolyDrawer*> drawWith(&Polygon::s_polyDrawer, &drawer);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, 4, 0, 4, -10, 10);
@@ -151,5 +152,4 @@ TEST(PieceFootprint, DrawsWithTheSharedTextureOrWithoutOne)
     EXPECT_LT(marked.g, 50);
     EXPECT_EQ(GlContext::ReadPixel(outside.x, outside.y).r, 0);
     PieceFootprint::SetTexture(0);
-    Polygon::s_polyDrawer = 0;
 }

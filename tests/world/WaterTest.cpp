@@ -151,7 +151,7 @@ TEST_F(WaterTest, ASphereCutByTheSurfaceMakesARing)
 // seconds on lets it ring again.  Another object rings meanwhile.
 TEST_F(WaterTest, OneRingPerObjectUntilAMessageArrives)
 {
-    std::vector<std::string> log;
+    std::vector<std::string>& log = RecordingState::FreshLog();
     RecordingState::Register("test_water", &log);
     m_pEngine->ChangeState("test_water", Engine::IMMEDIATE);
     log.clear();
