@@ -137,14 +137,23 @@ public:
     // Safe on any thread: the message waits until the main thread's next
     // delivery, which sends it on as SendGameMessage would.  The peer is not
     // trusted: at most MAX_NETWORK_MESSAGES wait (later ones are dropped),
-    // and the main thread drops every message that IsAcceptedFromNetwork
-    // refuses.
+    // the main thread drops every message that IsAcceptedFromNetwork
+    // refuses, and at most MAX_NETWORK_MESSAGES_QUEUED of the peer's delayed
+    // messages wait in the queue at once (later ones are dropped and
+    // counted).  The game's own messages are never limited.
     void NetworkReceiveMessage(SharedPtr<Message> pMessage);
     // True while the receive thread that NetworkInit started still runs.
     bool IsNetworkReceiving();
     // How many messages from the network wait for the main thread.
     int NetworkMessagesWaiting();
+    // How many delayed messages from the network wait in the queue, and how
+    // many were dropped during the run because the queue held its share.
+    int NetworkMessagesQueued() const;
+    int NetworkMessagesDroppedFromQueue() const { return m_networkMessagesDropped; }
     static const int MAX_NETWORK_MESSAGES = 1000;
+    static const int MAX_NETWORK_MESSAGES_QUEUED = 1000;
+    // The longest delay a network message may ask for, in seconds: an hour.
+    static constexpr float MAX_NETWORK_DELAY = 3600.0f;
 
     // Loading.
     bool LoadFont();
@@ -214,7 +223,8 @@ private:
 
     // A network message may reach only the player or a held game object
     // (never a special recipient: those open files, set the timer and the
-    // speed, shake the view), with a state for its code and a finite delay.
+    // speed, shake the view), with a state for its code and a finite delay
+    // of at most MAX_NETWORK_DELAY.
     bool IsAcceptedFromNetwork(const Message& message);
     Engine();
     Engine(const Engine&);
@@ -292,6 +302,7 @@ private:
     // Messages from the receive thread, waiting for the main thread.
     std::unique_ptr<Mutex> m_pNetworkLock;
     std::vector<SharedPtr<Message>> m_networkMessages;
+    int m_networkMessagesDropped = 0;
     std::unique_ptr<Earthquake> m_pEarthquake;
     int m_levelCompleted;
     Sink m_sink;

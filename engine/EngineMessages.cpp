@@ -23,6 +23,8 @@ namespace Trevalder
 {
 
 const int Engine::MAX_NETWORK_MESSAGES;
+const int Engine::MAX_NETWORK_MESSAGES_QUEUED;
+constexpr float Engine::MAX_NETWORK_DELAY;
 
 void Engine::SendGameMessage(SharedPtr<Message> pMessage)
 {
@@ -50,10 +52,16 @@ void Engine::UpdateMessageQueue()
     m_pNetworkLock->Unlock();
     for (SharedPtr<Message>& pMessage : fromNetwork)
     {
-        if (IsAcceptedFromNetwork(*pMessage))
+        if (!IsAcceptedFromNetwork(*pMessage))
         {
-            SendGameMessage(pMessage);
+            continue;
         }
+        if (!pMessage->NoDelay() && m_pMessageQueue->CountFromNetwork() >= MAX_NETWORK_MESSAGES_QUEUED)
+        {
+            ++m_networkMessagesDropped;
+            continue;
+        }
+        SendGameMessage(pMessage);
     }
     if (m_frozen)
     {
@@ -198,7 +206,7 @@ bool Engine::IsAcceptedFromNetwork(const Message& message)
         id == RecipientId::PLAYER ||
         (m_specialRecipients.find(id) == m_specialRecipients.end() && GetGameObject(id));
     return toPlayerOrObject && message.GetCode() >= 0 && message.GetCode() < NUM_STATES &&
-           std::isfinite(message.GetDelay());
+           std::isfinite(message.GetDelay()) && message.GetDelay() <= MAX_NETWORK_DELAY;
 }
 
 bool Engine::NetworkInit()
@@ -232,7 +240,9 @@ void Engine::NetworkReceiveMessage(SharedPtr<Message> pMessage)
     m_pNetworkLock->Lock();
     if (m_networkMessages.size() < static_cast<size_t>(MAX_NETWORK_MESSAGES))
     {
-        m_networkMessages.push_back(pMessage->Clone());
+        SharedPtr<Message> pCopy = pMessage->Clone();
+        pCopy->SetFromNetwork(true);
+        m_networkMessages.push_back(pCopy);
     }
     m_pNetworkLock->Unlock();
 }
@@ -240,6 +250,11 @@ void Engine::NetworkReceiveMessage(SharedPtr<Message> pMessage)
 bool Engine::IsNetworkReceiving()
 {
     return m_pReceiveThread && ThreadManager::Instance()->HasThread(m_pReceiveThread->GetThreadId());
+}
+
+int Engine::NetworkMessagesQueued() const
+{
+    return m_pMessageQueue->CountFromNetwork();
 }
 
 int Engine::NetworkMessagesWaiting()

@@ -38,17 +38,32 @@ bool GameState::Save()
     return true;
 }
 
+void GameState::Merge(const ConfigFile& file)
+{
+    for (const ConfigFile::Entries::value_type& entry : file.GetEntries())
+    {
+        m_entries.Set(entry.first, entry.second);
+    }
+    m_entries.Erase(CHECKSUM);
+}
+
 bool GameState::Load()
 {
-    if (!m_entries.Load(m_fileName))
+    // The file is checked on its own: the entries held may include values
+    // not saved yet (a float Set), which are no part of the file's value.
+    ConfigFile file;
+    if (!file.Load(m_fileName))
     {
+        // What was read before the failure is kept, as it always was.
+        Merge(file);
         Init();
         return false;
     }
-    float stored = GetFloat(CHECKSUM);
-    m_entries.Erase(CHECKSUM);
-    if (stored == (float)Checksum())
+    float stored = StringToFloat(file.GetValue(CHECKSUM));
+    file.Erase(CHECKSUM);
+    if (stored == (float)file.GetChecksum())
     {
+        Merge(file);
         return true;
     }
     ReportError("Checksum failed for config file " + m_fileName);

@@ -26,7 +26,8 @@ public:
     const std::string& GetName() const { return m_fileName; }
 
     // Merges the file over the entries held; false (with the defaults set and
-    // saved) when it cannot be read or its integrity value does not match.
+    // saved) when it cannot be read or its integrity value does not match the
+    // file's own entries (entries held but not saved yet play no part).
     virtual bool Load();
     virtual bool Save();
 
@@ -40,6 +41,9 @@ public:
     int Checksum() const;
 
 private:
+    // Sets the file's entries over those held, its integrity value left out.
+    void Merge(const ConfigFile& file);
+
     ConfigFile m_entries;
     std::string m_fileName;
 };

@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -349,6 +351,66 @@ mode_t ModeFor(const std::string& target)
     umask(mask);
     return 0664 & ~mask;
 }
+
+const char* const TEMPORARY_SUFFIX = ".XXXXXX";
+
+// Whether a name is one mkstemp makes from the target's temporary pattern:
+// "." + base + "." and six letters or digits.
+bool IsTemporaryNameOf(const std::string& name, const std::string& base)
+{
+    const std::string prefix = "." + base + ".";
+    const std::string::size_type length = prefix.size() + std::strlen(TEMPORARY_SUFFIX) - 1;
+    if (name.size() != length || name.compare(0, prefix.size(), prefix) != 0)
+    {
+        return false;
+    }
+    for (std::string::size_type i = prefix.size(); i < name.size(); ++i)
+    {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes what earlier saves of the target left behind when they were
+// killed mid-write: plain files of its temporary pattern in its folder.  A
+// save under way (in this process or another) holds a lock on its
+// temporary file until it closes it, so its file stays.
+void RemoveLeftoversOf(const std::string& folder, const std::string& base)
+{
+    DIR* pDir = opendir(folder.c_str());
+    if (!pDir)
+    {
+        return;
+    }
+    std::vector<std::string> leftovers;
+    while (const struct dirent* pEntry = readdir(pDir))
+    {
+        if (IsTemporaryNameOf(pEntry->d_name, base))
+        {
+            leftovers.push_back(folder + "/" + pEntry->d_name);
+        }
+    }
+    closedir(pDir);
+    for (const std::string& path : leftovers)
+    {
+        // No link is followed and no special file waited on.
+        int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+        {
+            continue;
+        }
+        struct stat st;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+        {
+            unlink(path.c_str());
+        }
+        close(fd);
+    }
+}
 } // namespace
 
 bool File::OpenWrite(const std::string& name, int version, bool binary)
@@ -367,7 +429,8 @@ bool File::OpenWrite(const std::string& name, int version, bool binary)
     std::string::size_type slash = m_targetPath.rfind('/');
     std::string folder = slash == std::string::npos ? "." : m_targetPath.substr(0, slash);
     std::string base = slash == std::string::npos ? m_targetPath : m_targetPath.substr(slash + 1);
-    std::string pattern = folder + "/." + base + ".XXXXXX";
+    RemoveLeftoversOf(folder, base);
+    std::string pattern = folder + "/." + base + TEMPORARY_SUFFIX;
     std::vector<char> path(pattern.begin(), pattern.end());
     path.push_back('\0');
     int fd = mkstemp(&path[0]);
@@ -376,6 +439,8 @@ bool File::OpenWrite(const std::string& name, int version, bool binary)
         return false;
     }
     m_tempPath = &path[0];
+    // Held until the file is closed: marks the file as a save under way.
+    flock(fd, LOCK_EX | LOCK_NB);
     fchmod(fd, ModeFor(m_targetPath));
     m_pOut = fdopen(fd, "wb");
     if (!m_pOut)

@@ -21,7 +21,10 @@
 // bytes go to a temporary file in the same folder, and Commit() (or the
 // destructor) checks every write, flushes and closes it, then renames it over
 // the target.  On any failure the old file stays as it was, the failure is
-// reported and Commit() returns false.
+// reported and Commit() returns false.  A save killed mid-write leaves its
+// temporary file (".NAME." and six letters or digits) behind; the next save
+// of the same file removes such leftovers from its folder, but not the file
+// of a save still under way.
 #ifndef TREVALDER_FILE_H
 #define TREVALDER_FILE_H
 

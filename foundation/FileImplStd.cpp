@@ -25,10 +25,10 @@ bool FileImplStd::GetLine(std::string* pLine)
     {
         return false;
     }
-    if (!pLine->empty() && (*pLine)[pLine->size() - 1] == '\r')
-    {
-        pLine->erase(pLine->size() - 1);
-    }
+    // CR LF ends a line as LF does, and so do several carriage returns before
+    // the LF (a CR LF file converted once more): none stays in the line.
+    const std::string::size_type last = pLine->find_last_not_of('\r');
+    pLine->erase(last == std::string::npos ? 0 : last + 1);
     return true;
 }
 

@@ -14,8 +14,8 @@ class FileImplStd : public FileImpl
 public:
     bool OpenRead(const std::string& root, const std::string& name, bool binary) override;
 
-    // Lines of any length are read whole; a carriage return before the line
-    // end is dropped.
+    // Lines of any length are read whole; the carriage returns before the
+    // line end (or before the end of the file) are dropped.
     bool GetLine(std::string* pLine) override;
     unsigned GetBinary(unsigned n, unsigned char* pBytes) override;
     void BinarySeek(unsigned position) override;

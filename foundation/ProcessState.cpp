@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <vector>
 
 namespace Trevalder
@@ -56,6 +57,14 @@ void AddOnce(std::vector<T>& list, const T& entry)
         list.push_back(entry);
     }
 }
+
+// The C library's random numbers, which effects and characters draw with
+// rand(), start again as they start in a program that never seeds them.
+void RestartRand()
+{
+    std::srand(1);
+}
+const bool s_randRegistered = ProcessState::Register(&RestartRand);
 } // namespace
 
 bool ProcessState::Register(Reset reset)

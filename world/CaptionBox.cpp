@@ -21,8 +21,12 @@ void CaptionBox::Draw()
     Engine* pEngine = Engine::Instance();
     if (pEngine->GetCaptionQuad())
     {
-        pEngine->GetCaptionQuad()->Draw(static_cast<float>(m_y), static_cast<float>(m_x),
-                                        static_cast<float>(m_y + m_height), static_cast<float>(m_x + m_width));
+        // The far edges in double: any int position and size from the file
+        // add up there exactly, so no sum overflows.
+        const double bottom = static_cast<double>(m_y) + m_height;
+        const double right = static_cast<double>(m_x) + m_width;
+        pEngine->GetCaptionQuad()->Draw(static_cast<float>(m_y), static_cast<float>(m_x), static_cast<float>(bottom),
+                                        static_cast<float>(right));
     }
     if (pEngine->GetTextWriter())
     {

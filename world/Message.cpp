@@ -20,13 +20,13 @@ const bool s_resetRegistered = ProcessState::Register(&ResetSerials);
 
 Message::Message()
     : m_code(0), m_name("NULL MESSAGE"), m_delay(0), m_dueTime(0), m_senderId(0),
-      m_recipientId(0), m_serial(s_id++), m_queued(false)
+      m_recipientId(0), m_serial(s_id++), m_queued(false), m_fromNetwork(false)
 {
 }
 
 Message::Message(const std::string& name, float delay, int senderId, int recipientId, int code)
     : m_code(code), m_name(name), m_delay(delay), m_dueTime(0), m_senderId(senderId),
-      m_recipientId(recipientId), m_serial(s_id++), m_queued(false)
+      m_recipientId(recipientId), m_serial(s_id++), m_queued(false), m_fromNetwork(false)
 {
 }
 

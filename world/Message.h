@@ -67,6 +67,11 @@ public:
     bool IsQueued() const { return m_queued; }
     void SetQueued(bool queued) { m_queued = queued; }
 
+    // True for the engine's copy of a message a network peer sent, so that
+    // the queue can count those waiting; a clone or copy is unmarked.
+    bool IsFromNetwork() const { return m_fromNetwork; }
+    void SetFromNetwork(bool fromNetwork) { m_fromNetwork = fromNetwork; }
+
     // Counts every message built during the run; only diagnostics show it.
     // Atomic because the network receive thread builds messages too.
     static std::atomic<int> s_id;
@@ -82,6 +87,7 @@ private:
     int m_recipientId;
     int m_serial;
     bool m_queued;
+    bool m_fromNetwork;
 };
 
 std::ostream& operator<<(std::ostream& os, const Message& m);

@@ -22,6 +22,10 @@ void MessageQueue::SiftUp(std::size_t hole, SharedPtr<Message> pMessage)
 void MessageQueue::Push(SharedPtr<Message> pMessage)
 {
     pMessage->SetQueued(true);
+    if (pMessage->IsFromNetwork())
+    {
+        ++m_fromNetwork;
+    }
     m_heap.push_back(pMessage);
     SiftUp(m_heap.size() - 1, pMessage);
 }
@@ -63,6 +67,10 @@ SharedPtr<Message> MessageQueue::TopAndPop()
         SiftUp(hole, pLast);
     }
     pTop->SetQueued(false);
+    if (pTop->IsFromNetwork())
+    {
+        --m_fromNetwork;
+    }
     return pTop;
 }
 
@@ -73,6 +81,7 @@ void MessageQueue::Clear()
         pMessage->SetQueued(false);
     }
     m_heap.clear();
+    m_fromNetwork = 0;
 }
 
 void MessageQueue::Clear(int recipientId)

@@ -3,7 +3,8 @@
 //
 // Messages with equal due times leave in heap order, which need not be the
 // order in which they were pushed.  The queue marks every message it holds
-// (Message::IsQueued) and clears the mark when the message leaves.
+// (Message::IsQueued) and clears the mark when the message leaves, and counts
+// those it holds from the network (Message::IsFromNetwork).
 #ifndef TREVALDER_MESSAGE_QUEUE_H
 #define TREVALDER_MESSAGE_QUEUE_H
 
@@ -33,6 +34,7 @@ public:
     SharedPtr<Message> TopAndPop();
     bool Empty() const { return m_heap.empty(); }
     int Size() const { return (int)m_heap.size(); }
+    int CountFromNetwork() const { return m_fromNetwork; }
     void Clear();
     // Removes every message addressed to the id; the others keep their order.
     void Clear(int recipientId);
@@ -41,6 +43,7 @@ private:
     void SiftUp(std::size_t hole, SharedPtr<Message> pMessage);
 
     std::vector<SharedPtr<Message>> m_heap;
+    int m_fromNetwork = 0;
 };
 
 } // namespace Trevalder

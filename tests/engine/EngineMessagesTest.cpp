@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -336,6 +337,8 @@ TEST_F(EngineNetworkTest, OnlyMessagesToPlayOnThePlayerOrAHeldObjectAreDelivered
         new Message("private code", 0, 9, 0, 10001),           // not a state
         new Message("negative code", 0, 9, 5, -1),            // not a state
         new Message("forever", inf, 9, 5, TAKEN),              // endless delay
+        new Message("huge", 3e38f, 9, 5, TAKEN),               // longer than an hour
+        new Message("an hour on", 3600.5f, 9, 5, TAKEN),       // longer than an hour
         new Message("never", std::nanf(""), 9, 5, TAKEN),      // no delay at all
         new Message("later", 0.5f, 9, 5, STATIONARY),          // delivered later
     });
@@ -344,6 +347,7 @@ TEST_F(EngineNetworkTest, OnlyMessagesToPlayOnThePlayerOrAHeldObjectAreDelivered
     m_pEngine->SetElapsedTime(100.0);
     m_pEngine->UpdateMessageQueue();
     EXPECT_EQ(pObject->codes, std::vector<int>({MOVING, STATIONARY}));
+    EXPECT_EQ(m_pEngine->NetworkMessagesQueued(), 0); // nothing refused waits
     EXPECT_EQ(m_pEngine->GetPlayer()->GetState(), DEAD);
     EXPECT_TRUE(pSound->paths.empty());
     EXPECT_EQ(Log(), Calls({"test_a.Message(object)", "test_a.Message(later)"}));
@@ -362,6 +366,114 @@ TEST_F(EngineNetworkTest, AtMostAThousandMessagesWaitForTheMainThread)
     EXPECT_EQ(m_pEngine->NetworkMessagesWaiting(), 1000);
     m_pEngine->UpdateMessageQueue();
     EXPECT_EQ(m_pEngine->NetworkMessagesWaiting(), 0);
+}
+
+// A peer floods the delayed queue through a real socket: 10,000 messages,
+// half of them due in 3e38 seconds and half in half an hour.  Only those
+// within the hour are queued, at most a thousand at once (the rest dropped
+// and counted), while the game's own delayed messages, more than a thousand
+// of them, are all queued and delivered when due.
+class EngineNetworkFloodTest : public EngineNetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineNetworkTest::SetUp();
+        m_pStateBefore = m_pEngine->GetCurrentState();
+        m_timeBefore = m_pEngine->GetElapsedTime();
+        m_serverBefore = {m_pEngine->GetConfigValue("servername"), m_pEngine->GetConfigValue("serverport")};
+    }
+    void TearDown() override
+    {
+        if (m_pPeer)
+        {
+            m_pPeer->Close();
+        }
+        m_server.Close();
+        EXPECT_TRUE(WaitFor([this]() { return !m_pEngine->IsNetworkReceiving(); }));
+        m_pEngine->UpdateMessageQueue(); // hands over what is still waiting
+        m_pEngine->ClearMessages(OBJECT);
+        m_pEngine->ClearMessages(OWN);
+        m_pEngine->RemoveGameObject(OBJECT);
+        m_pEngine->SetConfigValue("servername", m_serverBefore.first.c_str());
+        m_pEngine->SetConfigValue("serverport", m_serverBefore.second.c_str());
+        m_pEngine->SetElapsedTime(m_timeBefore);
+        m_pEngine->ChangeState(m_pStateBefore, Engine::IMMEDIATE);
+        EngineNetworkTest::TearDown();
+    }
+
+    // The peer writes the messages; each batch is handed over at once.
+    void Flood(int count, float delay)
+    {
+        MessageSerializer writer(m_pPeer);
+        for (int i = 0; i < count; ++i)
+        {
+            ASSERT_TRUE(writer.WriteMessage(new Message("net", delay, 3, OBJECT, MOVING)));
+        }
+        ASSERT_TRUE(WaitFor([this, count]() { return m_pEngine->NetworkMessagesWaiting() == count; }));
+        m_pEngine->UpdateMessageQueue();
+    }
+    // The game's own messages, due in five seconds.
+    void SendOwn(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            m_pEngine->SendGameMessage(new Message("own", 5.0f, 1, OWN, 0));
+        }
+    }
+    int Delivered(const std::string& name)
+    {
+        return static_cast<int>(std::count(Log().begin(), Log().end(), "test_a.Message(" + name + ")"));
+    }
+
+    static const int OBJECT = 5; // the held object the peer may reach
+    static const int OWN = 6;    // the game's own messages go here
+    ServerSocket m_server{0};
+    SharedPtr<Socket> m_pPeer;
+    SharedPtr<EngineState> m_pStateBefore;
+    double m_timeBefore = 0;
+    std::pair<std::string, std::string> m_serverBefore;
+};
+
+TEST_F(EngineNetworkFloodTest, APeerQueuesAtMostAThousandWhileTheGamesOwnArriveOnTime)
+{
+    Enter("test_a");
+    m_pEngine->HoldGameObject(1, 1, new CountingObject(OBJECT));
+    ASSERT_TRUE(m_server.IsListening());
+    ConfigureServer(m_server);
+    ASSERT_TRUE(m_pEngine->NetworkInit());
+    m_pPeer = new Socket(m_server.Accept());
+    ASSERT_GE(m_pPeer->GetDescriptor(), 0);
+
+    m_pEngine->SetElapsedTime(10.0);
+    const int droppedBefore = m_pEngine->NetworkMessagesDroppedFromQueue();
+    SendOwn(1200);
+    // In batches of 500, below the hand-over's own limit.
+    for (int batch = 0; batch < 10; ++batch)
+    {
+        ASSERT_NO_FATAL_FAILURE(Flood(500, 3e38f));
+        ASSERT_NO_FATAL_FAILURE(Flood(500, 1800.0f));
+        EXPECT_LE(m_pEngine->NetworkMessagesQueued(), Engine::MAX_NETWORK_MESSAGES_QUEUED);
+    }
+    EXPECT_EQ(m_pEngine->NetworkMessagesQueued(), 1000);
+    EXPECT_EQ(m_pEngine->NetworkMessagesDroppedFromQueue() - droppedBefore, 4000);
+    SendOwn(1200);
+
+    m_pEngine->SetElapsedTime(14.99);
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_EQ(Delivered("own"), 0);
+    m_pEngine->SetElapsedTime(15.01);
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_EQ(Delivered("own"), 2400);
+    EXPECT_EQ(Delivered("net"), 0);
+
+    // Delivered, the peer's messages make room for more.
+    m_pEngine->SetElapsedTime(1810.5);
+    m_pEngine->UpdateMessageQueue();
+    EXPECT_EQ(Delivered("net"), 1000);
+    EXPECT_EQ(m_pEngine->NetworkMessagesQueued(), 0);
+    ASSERT_NO_FATAL_FAILURE(Flood(1, 1.0f));
+    EXPECT_EQ(m_pEngine->NetworkMessagesQueued(), 1);
 }
 
 // The whole road: a peer writes a message, the client's receive thread reads

@@ -81,6 +81,34 @@ TEST_F(GameStateTest, EditedFileIsReplacedByTheDefaults)
     EXPECT_TRUE(again.Load());
 }
 
+// A float Set is held unsaved (a new high score); loading the file again
+// checks the file alone, so an untouched file keeps its entries while one
+// changed by hand is still replaced by the defaults.
+TEST_F(GameStateTest, AnEntryHeldUnsavedPlaysNoPartInTheFilesCheck)
+{
+    for (bool changedByHand : {false, true})
+    {
+        GameState state;
+        state.SetName("gs.cfg");
+        state.Set("control_style", std::string("dirkeys"));
+        if (changedByHand)
+        {
+            std::string text = m_dir.Read("gs.cfg");
+            text.replace(text.find("dirkeys"), 7, "mouse");
+            m_dir.Write("gs.cfg", text);
+        }
+        const std::string before = m_dir.Read("gs.cfg");
+        state.Set("hiscore", 40.0f);
+
+        ReportCapture reports;
+        EXPECT_EQ(state.Load(), !changedByHand);
+        EXPECT_EQ(reports.Has("Checksum failed for config file gs.cfg"), changedByHand);
+        EXPECT_EQ(state.Get("control_style"), changedByHand ? "rkeys" : "dirkeys");
+        EXPECT_EQ(state.GetFloat("hiscore"), changedByHand ? 0.0f : 40.0f);
+        EXPECT_EQ(m_dir.Read("gs.cfg") == before, !changedByHand);
+    }
+}
+
 TEST_F(GameStateTest, MissingFileSetsAndSavesTheDefaults)
 {
     GameState state;

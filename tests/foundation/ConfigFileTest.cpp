@@ -37,6 +37,29 @@ TEST_F(ConfigFileTest, EntriesSplitAtTheFirstSpaceOrColon)
     EXPECT_EQ(expected, config.GetEntries());
 }
 
+// A file written with Windows line ends (or converted to them twice) holds
+// the same entries as one with LF, and saving and loading keeps them.
+TEST_F(ConfigFileTest, CarriageReturnsBeforeTheLineEndStayOutOfTheValues)
+{
+    const ConfigFile::Entries expected = {{"control_style", "dirkeys"}, {"title", "The  Game"}, {"last", "line"}};
+    for (const std::string end : {"\n", "\r\n", "\r\r\n"})
+    {
+        const std::string finalEnd = end.substr(0, end.size() - 1); // the last line has no LF
+        m_dir.Write("game.cfg", "// cfg" + end + "11" + end + end + "control_style dirkeys" + end +
+                                    "title The  Game " + end + end + "last line" + finalEnd);
+        ConfigFile config;
+        ASSERT_TRUE(config.Load("game.cfg"));
+        EXPECT_EQ(expected, config.GetEntries());
+        testing::internal::CaptureStdout(); // the lines echoed while saving
+        const bool saved = config.Save("game.cfg");
+        testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(saved);
+        ConfigFile reloaded;
+        ASSERT_TRUE(reloaded.Load("game.cfg"));
+        EXPECT_EQ(expected, reloaded.GetEntries());
+    }
+}
+
 TEST_F(ConfigFileTest, LoadMergesOverWhatIsHeld)
 {
     m_dir.Write("game.cfg", std::string(HEADER) + "glue n\n");

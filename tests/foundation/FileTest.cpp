@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace Trevalder;
@@ -334,6 +335,50 @@ TEST_F(FileTest, FailedSaveKeepsTheOldFile)
     File f(false);
     EXPECT_FALSE(f.OpenWrite("no/such/folder.cfg", 0, false));
     EXPECT_FALSE(f.Write("x"));
+}
+
+// A save killed mid-write leaves its temporary file; the next save of the
+// same file removes every such leftover and nothing else: not another
+// file's, not one in another folder, not a name off the pattern, not a link
+// or a folder, and not the file of a save still under way.
+TEST_F(FileTest, ASaveRemovesTheLeftoversOfInterruptedSavesOfTheSameFile)
+{
+    for (const char* leftover : {".gs.cfg.a1B2c3", ".gs.cfg.ZZZZZZ", ".gs.cfg.000000"})
+    {
+        m_dir.Write(leftover, "// gs.cfg\n// File version");
+    }
+    const std::vector<std::string> kept = {
+        ".gs.cfg.a1B2c",   ".gs.cfg.a1B2c34", ".gs.cfg.a1-2c3", "gs.cfg.a1B2c3", ".gs.cfgXa1B2c3",
+        ".keymap.cfg.a1B2c3", "sub/.gs.cfg.a1B2c3", "target"};
+    for (const std::string& name : kept)
+    {
+        m_dir.Write(name, "keep");
+    }
+    std::filesystem::create_directories(m_dir.Path() + ".gs.cfg.folder");
+    std::filesystem::create_symlink(m_dir.Path() + "target", m_dir.Path() + ".gs.cfg.link00");
+    File underWay(false);
+    ASSERT_TRUE(underWay.OpenWrite("gs.cfg", 0, false));
+    ASSERT_TRUE(underWay.Write("from the save under way"));
+
+    File f;
+    ASSERT_TRUE(f.OpenWrite("gs.cfg"));
+    ASSERT_TRUE(f.Write("score 5"));
+    ASSERT_TRUE(f.Commit());
+    std::vector<std::string> names = FolderNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), ".gs.cfg.a1B2c3"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), ".gs.cfg.ZZZZZZ"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), ".gs.cfg.000000"), 0);
+    for (const std::string& name : kept)
+    {
+        EXPECT_EQ(m_dir.Read(name), "keep") << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(m_dir.Path() + ".gs.cfg.folder"));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_dir.Path() + ".gs.cfg.link00"));
+    // The save under way still has its file, and replaces the target.
+    EXPECT_NE(m_dir.Read("gs.cfg").find("score 5"), std::string::npos);
+    ASSERT_TRUE(underWay.Commit());
+    EXPECT_NE(m_dir.Read("gs.cfg").find("from the save under way"), std::string::npos);
+    EXPECT_EQ(FolderNames().size(), names.size() - 1);
 }
 
 TEST_F(FileTest, ExpectReadersReportTheirMessageAtTheLineWhereTheyFail)

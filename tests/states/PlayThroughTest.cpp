@@ -180,6 +180,67 @@ protected:
         }
         return objects;
     }
+    // Forward to the crate ahead of the start, take it, carry it two cells
+    // on and drop it there; *pStart is where it stood.
+    void CarryTheCrateAhead(TakeableCrate** ppCrate, Orientation* pStart)
+    {
+        Player* pPlayer = m_pEngine->GetPlayer();
+        for (TakeableCrate* p : InRoom<TakeableCrate>())
+        {
+            if (p->GetOrientation()->x == 0 && p->GetOrientation()->z == 5)
+            {
+                *ppCrate = p;
+            }
+        }
+        ASSERT_NE(*ppCrate, nullptr);
+        *pStart = *(*ppCrate)->GetOrientation();
+        // The player lands on the meadow first (after a bounce or two).
+        for (int i = 0; i < 60 && pPlayer->IsFalling(); i++)
+        {
+            Frame();
+        }
+        ASSERT_FALSE(pPlayer->IsFalling());
+        // Landing stops a character on the frame after.
+        Frames(2);
+        Hold('w', 45);
+        Frames(10);
+        EXPECT_NEAR(pPlayer->GetOrientation()->z, 3.5f, 0.1f);
+        Type('e');
+        ASSERT_TRUE(pPlayer->IsCarryingPiece());
+        Hold('w', 24);
+        Frames(15);
+        Type('e');
+        ASSERT_FALSE(pPlayer->IsCarryingPiece());
+    }
+    // The stupid wakes; it is put on the ground-level home (its steering is
+    // tested elsewhere) and gets home by itself, which completes the level.
+    void SendTheStupidHome(Stupid** ppStupid)
+    {
+        std::vector<Stupid*> stupids = InRoom<Stupid>();
+        ASSERT_EQ(stupids.size(), 1u);
+        Stupid* pStupid = stupids[0];
+        *ppStupid = pStupid;
+        for (int i = 0; i < 90 && pStupid->GetState() != UNKNOWN; i++)
+        {
+            Frame();
+        }
+        ASSERT_EQ(pStupid->GetState(), UNKNOWN);
+        CrocHome* pHome = 0;
+        for (CrocHome* p : InRoom<CrocHome>())
+        {
+            // A unit above the ground it stands on.
+            if (p->GetBoundingSphere()->GetCentre().y <= 1)
+            {
+                pHome = p;
+            }
+        }
+        ASSERT_NE(pHome, nullptr);
+        Orientation onHome = *pStupid->GetOrientation();
+        onHome.x = pHome->GetBoundingSphere()->GetCentre().x;
+        onHome.z = pHome->GetBoundingSphere()->GetCentre().z;
+        pStupid->SetOrientation(onHome);
+        ASSERT_TRUE(FramesUntil(EngineStateLevelCompleted::Name, 10));
+    }
     // Whether the lines come in this order among the output.
     ::testing::AssertionResult InOrder(const std::vector<std::string>& lines)
     {
@@ -222,35 +283,9 @@ TEST_F(PlayThrough, FromTheTitleThroughLevelOneToLevelTwo)
     ASSERT_EQ(pRunning->GetLevel()->GetId(), 0);
     EXPECT_EQ(pRunning->GetLevelTimer()->GetPowerTime(), 180.0f);
 
-    // Forward to the crate ahead of the start, take it, carry it two cells
-    // on and drop it there.
     TakeableCrate* pCrate = 0;
-    for (TakeableCrate* p : InRoom<TakeableCrate>())
-    {
-        if (p->GetOrientation()->x == 0 && p->GetOrientation()->z == 5)
-        {
-            pCrate = p;
-        }
-    }
-    ASSERT_NE(pCrate, nullptr);
-    Orientation start = *pCrate->GetOrientation();
-    // The player lands on the meadow first (after a bounce or two).
-    for (int i = 0; i < 60 && pPlayer->IsFalling(); i++)
-    {
-        Frame();
-    }
-    ASSERT_FALSE(pPlayer->IsFalling());
-    // Landing stops a character on the frame after.
-    Frames(2);
-    Hold('w', 45);
-    Frames(10);
-    EXPECT_NEAR(pPlayer->GetOrientation()->z, 3.5f, 0.1f);
-    Type('e');
-    ASSERT_TRUE(pPlayer->IsCarryingPiece());
-    Hold('w', 24);
-    Frames(15);
-    Type('e');
-    ASSERT_FALSE(pPlayer->IsCarryingPiece());
+    Orientation start;
+    ASSERT_NO_FATAL_FAILURE(CarryTheCrateAhead(&pCrate, &start));
     Orientation dropped = start;
     dropped.z = 7;
     EXPECT_EQ(*pCrate->GetOrientation(), dropped);
@@ -260,31 +295,8 @@ TEST_F(PlayThrough, FromTheTitleThroughLevelOneToLevelTwo)
     EXPECT_EQ(pMoves->GetMove(0).GetBefore(), start);
     EXPECT_EQ(pMoves->GetMove(0).GetAfter(), dropped);
 
-    // The stupid wakes; it is put on the ground-level home (its steering is
-    // tested elsewhere) and gets home by itself.
-    std::vector<Stupid*> stupids = InRoom<Stupid>();
-    ASSERT_EQ(stupids.size(), 1u);
-    Stupid* pStupid = stupids[0];
-    for (int i = 0; i < 90 && pStupid->GetState() != UNKNOWN; i++)
-    {
-        Frame();
-    }
-    ASSERT_EQ(pStupid->GetState(), UNKNOWN);
-    CrocHome* pHome = 0;
-    for (CrocHome* p : InRoom<CrocHome>())
-    {
-        // A unit above the ground it stands on.
-        if (p->GetBoundingSphere()->GetCentre().y <= 1)
-        {
-            pHome = p;
-        }
-    }
-    ASSERT_NE(pHome, nullptr);
-    Orientation onHome = *pStupid->GetOrientation();
-    onHome.x = pHome->GetBoundingSphere()->GetCentre().x;
-    onHome.z = pHome->GetBoundingSphere()->GetCentre().z;
-    pStupid->SetOrientation(onHome);
-    ASSERT_TRUE(FramesUntil(EngineStateLevelCompleted::Name, 10));
+    Stupid* pStupid = 0;
+    ASSERT_NO_FATAL_FAILURE(SendTheStupidHome(&pStupid));
     EXPECT_EQ(pStupid->GetState(), OUT_OF_PLAY);
     EXPECT_GT(pRunning->GetScore().Get(), 0);
 
@@ -326,6 +338,47 @@ TEST_F(PlayThrough, FromTheTitleThroughLevelOneToLevelTwo)
     EXPECT_FLOAT_EQ(pPlayer->GetOrientation()->yRot, 90);
     Frames(10);
     EXPECT_TRUE(Current(EngineRunning::Name));
+}
+
+// A new game's first level ends with a new high score, which the game
+// state holds unsaved, and Space in the replay starts a new game, which
+// loads the game state again: the file was never touched, so the styles
+// chosen stay, nothing is reported, and the new game saves them with the
+// high score.
+TEST_F(PlayThrough, SpaceInTheReplayAfterANewHighScoreKeepsTheStylesChosen)
+{
+    Start();
+    ASSERT_TRUE(FramesUntil(EngineStateTitle::Name, 10));
+    Type(' ');
+    Type(' ');
+    ASSERT_TRUE(Current(EngineRunning::Name));
+    TakeableCrate* pCrate = 0;
+    Orientation start;
+    ASSERT_NO_FATAL_FAILURE(CarryTheCrateAhead(&pCrate, &start));
+    // Paused: the controls, the direction keys (which bring the fixed camera).
+    for (char key : {' ', 's', 's', 's', 'e', 's', 's', 'e'})
+    {
+        Type(key);
+    }
+    ASSERT_TRUE(Current(EngineRunning::Name));
+    const std::string chosen = m_dir.Read("gs.cfg");
+    ASSERT_NE(chosen.find("\ncontrol_style dirkeys\n"), std::string::npos);
+    ASSERT_NE(chosen.find("\ncamera_style fixed\n"), std::string::npos);
+
+    Stupid* pStupid = 0;
+    ASSERT_NO_FATAL_FAILURE(SendTheStupidHome(&pStupid));
+    EXPECT_GT(ER()->GetScore().GetHighScore(), 0);
+    EXPECT_EQ(m_dir.Read("gs.cfg"), chosen);
+    Type(' ');
+    ASSERT_TRUE(Current(EngineStateShowLevel::Name));
+    const std::string saved = m_dir.Read("gs.cfg");
+    EXPECT_NE(saved.find("\ncontrol_style dirkeys\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\ncamera_style fixed\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\nhiscore "), std::string::npos) << saved;
+    for (const std::string& line : Output())
+    {
+        EXPECT_EQ(line.find("Checksum failed"), std::string::npos) << line;
+    }
 }
 
 TEST_F(PlayThrough, TheTimeRunsOutThenAnIdleTitleShowsTheDemo)

@@ -76,4 +76,25 @@ TEST(MessageQueueTest, QueueMarksTheMessagesItHolds)
     EXPECT_FALSE(pMessage->IsQueued());
 }
 
+// The count of messages from the network follows every way out: a pop,
+// clearing by recipient and clearing all.
+TEST(MessageQueueTest, CountsTheMessagesFromTheNetworkItHolds)
+{
+    MessageQueue queue;
+    for (int i = 0; i < 6; ++i)
+    {
+        SharedPtr<Message> pMessage = Due("m" + std::to_string(i), static_cast<float>(i), i % 3);
+        pMessage->SetFromNetwork(i % 2 == 0);
+        queue.Push(pMessage);
+    }
+    EXPECT_EQ(queue.CountFromNetwork(), 3); // m0, m2 and m4
+    queue.Pop();                            // m0
+    EXPECT_EQ(queue.CountFromNetwork(), 2);
+    queue.Clear(1); // m1 and m4
+    EXPECT_EQ(queue.Size(), 3);
+    EXPECT_EQ(queue.CountFromNetwork(), 1);
+    queue.Clear();
+    EXPECT_EQ(queue.CountFromNetwork(), 0);
+}
+
 } // namespace
