@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "foundation/File.h"
+#include "game/LevelSession.h"
 #include "scene/BoundingSphere.h"
-#include "states/EngineRunning.h"
 #include "world/Message.h"
 
 #include <string>
@@ -119,9 +119,9 @@ void Bonus::HandlePlayerCollision(CharacterGameObject* pPlayer)
     }
     PlaySound("wav_extra_time");
     Burst();
-    if (EngineRunning* pRunning = ER())
+    if (LevelSession* pSession = LevelSession::Find())
     {
-        pRunning->IncreaseLevelTime(Engine::Instance()->GetConfigFloat("time_boost"));
+        pSession->IncreaseLevelTime(Engine::Instance()->GetConfigFloat("time_boost"));
     }
     PlaySound("wav_extra_time");
 }

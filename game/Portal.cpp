@@ -1,10 +1,9 @@
 #include "game/Portal.h"
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "foundation/File.h"
+#include "game/LevelSession.h"
 #include "game/PortalDestination.h"
-#include "states/EngineRunning.h"
 #include "world/CharacterGameObject.h"
 
 namespace Trevalder
@@ -51,16 +50,10 @@ void Portal::HandlePlayerCollision(CharacterGameObject* pPlayer)
     }
     const Orientation& arrival = *pDestination->GetOrientation();
     pPlayer->SetOrientation(arrival);
-    EngineRunning* pRunning = ER();
-    if (!pRunning)
+    if (LevelSession* pSession = LevelSession::Find())
     {
-        return;
+        pSession->ArriveThroughPortal(arrival, pDestination->GetRoomId());
     }
-    if (SharedPtr<Camera> pCamera = pRunning->GetCamera())
-    {
-        pCamera->SetOrientation(arrival);
-    }
-    pRunning->SetPlayerRoom(pDestination->GetRoomId());
 }
 
 void Portal::HandleObjectCollision(GameObject* pObject)

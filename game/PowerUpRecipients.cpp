@@ -1,6 +1,6 @@
 #include "game/PowerUpRecipients.h"
 
-#include "states/EngineRunning.h"
+#include "game/LevelSession.h"
 #include "world/Message.h"
 
 namespace Trevalder
@@ -8,18 +8,18 @@ namespace Trevalder
 
 void PowerUpSpeed::ReceiveMessage(const Message& m)
 {
-    EngineRunning* pRunning = ER();
-    if (!pRunning)
+    LevelSession* pSession = LevelSession::Find();
+    if (!pSession)
     {
         return;
     }
     if (m.GetCode() != 0)
     {
-        pRunning->MultPlayerSpeed((float)m.GetCode() / 100.0f);
+        pSession->MultPlayerSpeed((float)m.GetCode() / 100.0f);
     }
     else
     {
-        pRunning->RestorePlayerSpeed();
+        pSession->RestorePlayerSpeed();
     }
 }
 

@@ -5,12 +5,11 @@
 #include "foundation/ReportError.h"
 #include "foundation/StringUtils.h"
 #include "game/CrocHome.h"
+#include "game/LevelSession.h"
 #include "game/StupidBehaviour.h"
 #include "scene/BoundingSphere.h"
 #include "scene/Earthquake.h"
 #include "scene/Frustum.h"
-#include "states/EngineRunning.h"
-#include "states/EngineStateDemo.h"
 #include "world/Level.h"
 #include "world/Message.h"
 
@@ -33,14 +32,6 @@ float ConfigFloat(const char* key)
     return Engine::Instance()->GetConfigFloat(key);
 }
 
-// The demo's stupids walk for show: one at home there scores nothing and
-// completes no level, which would count the level reached one up and save
-// it without play.
-bool InDemo()
-{
-    Engine* pEngine = Engine::Instance();
-    return pEngine->GetCurrentState() == pEngine->GetEngineState(EngineStateDemo::Name);
-}
 } // namespace
 
 Stupid::Stupid() : m_initialDirection(0), m_turnDirection(0), m_appearanceDelay(0)
@@ -157,14 +148,18 @@ void Stupid::HandleObjectCollision(GameObject* pOther)
     SetState(OUT_OF_PLAY);
     SetForwardVel(0);
     SetForwardAccel(0);
-    if (InDemo())
+    LevelSession* pSession = LevelSession::Find();
+    // The demo's stupids walk for show: one at home there scores nothing and
+    // completes no level, which would count the level reached one up and
+    // save it without play.
+    if (pSession && !pSession->IsPlayCounted())
     {
         return;
     }
-    if (EngineRunning* pRunning = ER())
+    if (pSession)
     {
-        pRunning->IncreaseScore(HomePoints());
-        pRunning->IncreaseLevelTime(ConfigFloat("time_boost"));
+        pSession->IncreaseScore(HomePoints());
+        pSession->IncreaseLevelTime(ConfigFloat("time_boost"));
     }
     if (!AnyStupidWalking())
     {

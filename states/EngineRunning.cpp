@@ -10,6 +10,7 @@
 #include "engine/ThirdPersonCamera2.h"
 #include "engine/ThirdPersonCameraFixed.h"
 #include "foundation/File.h"
+#include "foundation/ProcessState.h"
 #include "scene/TextWriter.h"
 #include "scene/TextureServer.h"
 #include "states/ControlStyleDirectionalKeys.h"
@@ -18,6 +19,7 @@
 #include "states/ControlStyleRotateKeys.h"
 #include "states/EngineDeadState.h"
 #include "states/EnginePaused.h"
+#include "states/EngineStateDemo.h"
 #include "world/CharacterControl.h"
 #include "world/Level.h"
 #include "world/LevelServeOnFly.h"
@@ -58,6 +60,21 @@ EngineRunning* ER()
 {
     return dynamic_cast<EngineRunning*>(Engine::Instance()->GetEngineState(EngineRunning::Name).GetPtr());
 }
+
+namespace
+{
+LevelSession* FindLevelSession()
+{
+    return ER();
+}
+
+// Game content finds the level session through the running state.
+void InstallLevelSession()
+{
+    LevelSession::SetFinder(&FindLevelSession);
+}
+const bool s_sessionInstalled = ProcessState::RunAtStartUp(&InstallLevelSession);
+} // namespace
 
 int EngineRunning::GetSavedLevel()
 {
@@ -417,6 +434,21 @@ void EngineRunning::IncreaseScore(int points)
 void EngineRunning::IncreaseLevelTime(float seconds)
 {
     m_pLevelTimer->IncreaseTime(seconds);
+}
+
+void EngineRunning::ArriveThroughPortal(const Orientation& arrival, int roomId)
+{
+    if (SharedPtr<Camera> pCamera = GetCamera())
+    {
+        pCamera->SetOrientation(arrival);
+    }
+    SetPlayerRoom(roomId);
+}
+
+bool EngineRunning::IsPlayCounted() const
+{
+    Engine* pEngine = Engine::Instance();
+    return pEngine->GetCurrentState() != pEngine->GetEngineState(EngineStateDemo::Name);
 }
 
 void EngineRunning::MultPlayerSpeed(float factor)

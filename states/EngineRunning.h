@@ -27,6 +27,7 @@
 #define TREVALDER_ENGINE_RUNNING_H
 
 #include "foundation/SharedPtr.h"
+#include "game/LevelSession.h"
 #include "game/PowerGuage.h"
 #include "game/Score.h"
 #include "scene/TexturedQuad.h"
@@ -41,7 +42,7 @@ namespace Trevalder
 
 class Camera;
 
-class EngineRunning : public EngineRunningVisGraph
+class EngineRunning : public EngineRunningVisGraph, public LevelSession
 {
 public:
     static std::string Name;
@@ -121,14 +122,21 @@ public:
     bool IsFirstPerson() const { return m_firstPerson; }
     ControlStyle* GetControlStyle() { return m_pControlStyle.GetPtr(); }
 
+    // The level session (game/LevelSession.h), which game content finds
+    // through this state while it is registered.
     // Adds points to the score (raising the high score with it).
-    void IncreaseScore(int points);
+    void IncreaseScore(int points) override;
     // Adds time to the level timer, never beyond the level's full time.
-    void IncreaseLevelTime(float seconds);
+    void IncreaseLevelTime(float seconds) override;
     // The run speed times the factor; a running player runs at it at once.
-    void MultPlayerSpeed(float factor);
+    void MultPlayerSpeed(float factor) override;
     // Back to the configured run speed, at once for a running player.
-    void RestorePlayerSpeed();
+    void RestorePlayerSpeed() override;
+    // The camera, when there is one, takes the arrival orientation; then the
+    // room becomes the player's (SetPlayerRoom).
+    void ArriveThroughPortal(const Orientation& arrival, int roomId) override;
+    // False while the demo is the current state: its stupids walk for show.
+    bool IsPlayCounted() const override;
     float GetCurrentRunSpeed() const { return m_currentRunSpeed; }
 
     // Makes the room current, enters every object of it that is in play,
@@ -172,8 +180,8 @@ private:
 };
 
 // The running state registered under EngineRunning::Name, or null while none
-// is.  Everything that needs the running state's own operations reaches it
-// here.
+// is.  The states reach the running state's own operations here; game
+// content reaches it as the level session.
 EngineRunning* ER();
 
 } // namespace Trevalder

@@ -69,11 +69,6 @@ const Exception EXCEPTIONS[] = {
     {"world/PieceMover.cpp", "ai/SingleNotifier.h", "a crate carrier leaves the piece notifier when it is destroyed"},
     {"ai/*.cpp", "states/EngineRunningVisGraph.h", "the rival plans over the running state's live navigation graph and asks the state's crate tests"},
     {"game/*Behaviour.h", "ai/SeekBehaviourBase.h", "a crocodile chases chicks and runs home along paths found over the navigation graph"},
-    {"game/PowerUpRecipients.cpp", "states/EngineRunning.h", "the speed power-up changes the running state's player speed"},
-    {"game/Bonus.cpp", "states/EngineRunning.h", "a collected bonus adds time to the running state's level timer"},
-    {"game/Stupid.cpp", "states/EngineRunning.h", "a stupid at home adds points and time to the running state's score and level timer"},
-    {"game/Portal.cpp", "states/EngineRunning.h", "a portal takes the player and the running state's camera into the destination's room"},
-    {"game/Stupid.cpp", "states/EngineStateDemo.h", "a stupid at home in the demo counts for nothing: the demo plays for show"},
 };
 
 struct Include

@@ -1,0 +1,24 @@
+#include "game/LevelSession.h"
+
+#include "foundation/ProcessState.h"
+
+namespace Trevalder
+{
+
+namespace
+{
+LevelSession::Finder s_find = 0;
+const bool s_startRegistered = RegisterStartValue(&s_find);
+} // namespace
+
+void LevelSession::SetFinder(Finder find)
+{
+    s_find = find;
+}
+
+LevelSession* LevelSession::Find()
+{
+    return s_find ? s_find() : 0;
+}
+
+} // namespace Trevalder
