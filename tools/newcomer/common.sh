@@ -5,7 +5,9 @@
 # Each key hold is measured as the game's window receives it, from the
 # display server's own times of the key's first press and last release, and
 # logged; a hold more than two frames (1/15 s) off its asked length is
-# called out in the log, since a timed walk then ends off its route.
+# called out in the log, since a timed walk then ends off its route.  Where
+# the user may (as root), the display and the game run at a raised priority,
+# so that a busy machine does not hold up their frames.
 #
 # A script sets NEWCOMER_OUT (where the log, the game's output and the
 # pictures go) and NEWCOMER_DISPLAY (a display number no one else uses),
@@ -69,7 +71,13 @@ newcomer_start()
 {
     [ -e "/tmp/.X$NEWCOMER_DISPLAY-lock" ] && newcomer_fail "display :$NEWCOMER_DISPLAY is in use"
     trap newcomer_cleanup EXIT
-    Xvfb ":$NEWCOMER_DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    # The display and the game go before other work on the machine where the
+    # user may raise them (as root): a frame's step is capped at 1/30 s, so
+    # a frame held up longer by a busy machine loses game time and a walk
+    # falls short even though its key was held as long as asked.
+    local raise=()
+    nice -n -10 true 2>/dev/null && raise=(nice -n -10)
+    "${raise[@]}" Xvfb ":$NEWCOMER_DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     NEWCOMER_XVFB_PID=$!
     export DISPLAY=":$NEWCOMER_DISPLAY"
     local i
@@ -78,7 +86,7 @@ newcomer_start()
         sleep 0.1
     done
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-    (cd "$NEWCOMER_FOLDER" && exec ./vorn) > "$NEWCOMER_OUT/game-stdout.txt" 2>&1 &
+    (cd "$NEWCOMER_FOLDER" && exec "${raise[@]}" ./vorn) > "$NEWCOMER_OUT/game-stdout.txt" 2>&1 &
     NEWCOMER_GAME_PID=$!
     # The toolkit does not name the process on its window; the display is
     # ours alone, so the window is found by its title.
@@ -90,7 +98,7 @@ newcomer_start()
     # the file as it comes.
     stdbuf -oL xev -id "$NEWCOMER_WINDOW" -event keyboard > "$NEWCOMER_OUT/key-events.txt" 2>&1 &
     NEWCOMER_KEYS_PID=$!
-    newcomer_log "game started (pid $NEWCOMER_GAME_PID, window $NEWCOMER_WINDOW on :$NEWCOMER_DISPLAY)"
+    newcomer_log "game started (pid $NEWCOMER_GAME_PID, window $NEWCOMER_WINDOW on :$NEWCOMER_DISPLAY${raise[*]:+, raised: ${raise[*]}})"
 }
 
 # Seconds until the game's output holds a line matching the pattern (grep -E).
