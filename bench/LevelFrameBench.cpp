@@ -1,9 +1,17 @@
 // A frame of level 1 of our data as the running state plays it, in a 640 x
 // 480 window, frames of 1/30 s three seconds after the level opened (a
 // stupid walks; the sky stays at that hour), beside a baseline that replays
-// only what that frame drew: the leaf draws as the sorted renderer records
-// them (each mesh with its matrix, its texture inside its display list,
-// grouped by texture) and the characters' meshes where they stand.
+// everything that frame drew and nothing else (FrameReplay, recorded by a
+// FrameRecorder in front of the game's leaf renderer): the leaf draws as the
+// sorted renderer records them (each mesh with its matrix, its texture
+// inside its display list, grouped by texture), and every other draw (the
+// characters, the blob shadows, the score, the timer gauge, the "fps" line,
+// the key help, and the state each is drawn in) from display lists compiled
+// as the frame ran.  Replayed with every leaf as drawn, the recording draws
+// the frame's picture to the pixel (tests/bench/FrameReplayTest.cpp); the
+// display lists join the characters' triangle strips with triangles of no
+// area, which the GL's count of primitives includes and the rasteriser
+// drops.
 //
 // - RunningLevelFrame and ReplayedLevelDraws: the main thread's CPU time of
 //   a frame (update and draw submission) and of the replay.  Their
@@ -20,8 +28,9 @@
 // The sorted replay draws the same faces with depth testing on, where the
 // second box fails the test before it is shaded.  Without the night box the
 // game's frame took the rasteriser about a third of the extra time it takes
-// with it.  ReplayedLevelDraws with sky_as_drawn draws the sky's faces as
-// the frame drew them, so that the sky's cost falls on both sides as well.
+// with it.  ReplayedLevelDraws with sky_as_drawn draws the sky's faces (and
+// the score's digits, the other leaves drawn with depth testing off) as the
+// frame drew them, so that the sky's cost falls on both sides as well.
 //
 // The benchmarks play on from where the last one stopped, on a level 1
 // generated afresh whenever it has left play.  The game clock is held at
@@ -34,21 +43,16 @@
 // so a benchmark that keeps objects in the engine from one run to another
 // must come before these or set its objects up afresh.
 #include "bench/GeneratedRoom.h"
-#include "engine/Camera.h"
 #include "engine/ConfigHack.h"
 #include "engine/Engine.h"
-#include "foundation/Matrix.h"
 #include "scene/DayNightSky.h"
-#include "scene/Frustum.h"
 #include "scene/LeafData.h"
-#include "scene/LeafRenderer.h"
 #include "scene/LeafServer.h"
+#include "support/FrameRecorder.h"
+#include "support/FrameReplay.h"
 #include "support/FrameStep.h"
 #include "support/PlayableGame.h"
-#include "world/CharacterGameObject.h"
-#include "world/Level.h"
 #include "world/LevelServeOnFly.h"
-#include "world/Player.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +61,6 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 using namespace Trevalder;
 
@@ -68,56 +71,8 @@ const float FRAME_STEP = 1.0f / 30;
 // Frames from the level's opening to the measured ones: a stupid is out.
 const int OPENING_FRAMES = 90;
 
-// The game's own renderer, with each leaf draw of a frame written down.
-class RecordingRenderer : public LeafRenderer
-{
-public:
-    struct LeafDraw
-    {
-        LeafData* pMesh;
-        Matrix modelView;
-        // The state the mesh was drawn in, which the sorted replay leaves
-        // out: the sky's faces are drawn unlit, in the sky's colour, with
-        // depth testing off.
-        bool depthTest;
-        bool lighting;
-        float colour[4];
-    };
-
-    explicit RecordingRenderer(LeafRenderer* pGame) : m_pGame(pGame), m_recording(false) {}
-
-    void Init(LeafData* pMesh) override { m_pGame->Init(pMesh); }
-    void Draw(LeafData* pMesh) override
-    {
-        if (m_recording)
-        {
-            m_draws.push_back({pMesh, Matrix(), glIsEnabled(GL_DEPTH_TEST) == GL_TRUE,
-                               glIsEnabled(GL_LIGHTING) == GL_TRUE, {}});
-            m_draws.back().modelView.ModelView();
-            glGetFloatv(GL_CURRENT_COLOR, m_draws.back().colour);
-        }
-        m_pGame->Draw(pMesh);
-    }
-    void Clear(LeafData* pMesh) override { m_pGame->Clear(pMesh); }
-    void DrawList() override { m_pGame->DrawList(); }
-
-    void Record(bool on)
-    {
-        m_recording = on;
-        if (on)
-        {
-            m_draws.clear();
-        }
-    }
-    const std::vector<LeafDraw>& GetDraws() const { return m_draws; }
-
-private:
-    LeafRenderer* m_pGame;
-    bool m_recording;
-    std::vector<LeafDraw> m_draws;
-};
-
-RecordingRenderer* g_pRecorder = 0;
+// In front of the game's leaf renderer from the data load on.
+FrameRecorder* g_pRecorder = 0;
 // The data root of the saved files.
 std::string g_folder;
 
@@ -135,8 +90,7 @@ bool LoadGame()
             return false;
         }
         ConfigHack();
-        g_pRecorder = new RecordingRenderer(LeafData::s_pLeafRenderer);
-        LeafData::s_pLeafRenderer = g_pRecorder;
+        g_pRecorder = new FrameRecorder;
         g_folder = (std::filesystem::temp_directory_path() / "vorn_level_frame_bench/").string();
         std::filesystem::create_directories(g_folder);
         s_loaded = StartPlaying(g_folder) ? 1 : 0;
@@ -249,147 +203,18 @@ void BM_RunningLevelFrame(benchmark::State& state)
 BENCHMARK(BM_RunningLevelFrame)->Arg(0);
 BENCHMARK(BM_RunningLevelFrame)->Arg(1)->UseRealTime();
 
-// What the running state's frame drew, recorded from one frame.
-struct RecordedFrame
-{
-    std::vector<RecordingRenderer::LeafDraw> leaves;
-    std::vector<CharacterGameObject*> characters;
-};
-
-RecordedFrame RecordFrame()
-{
-    RecordedFrame frame;
-    g_pRecorder->Record(true);
-    HeldFrame();
-    g_pRecorder->Record(false);
-    frame.leaves = g_pRecorder->GetDraws();
-    Engine* pEngine = Engine::Instance();
-    frame.characters.push_back(pEngine->GetPlayer());
-    Level* pLevel = ER()->GetLevel();
-    for (const auto& entry : pEngine->GetGameObjects(pLevel->GetId(), pLevel->GetRoomId()))
-    {
-        CharacterGameObject* pCharacter = dynamic_cast<CharacterGameObject*>(entry.second.GetPtr());
-        if (pCharacter && pCharacter->GetState() != OUT_OF_PLAY)
-        {
-            frame.characters.push_back(pCharacter);
-        }
-    }
-    return frame;
-}
-
-// The next frame of play recorded, and replayed as often as asked: the
-// leaves through the sorted renderer, then each character in view, its
-// meshes at its orientation seen by the running state's camera.  With the
-// sky as drawn, the leaves the frame drew with depth testing off (the sky
-// boxes) are first replayed through the game's own renderer, one by one in
-// the order, colour and lighting they were drawn with, and the sorted
-// renderer gets the rest.
-class FrameReplay
-{
-public:
-    explicit FrameReplay(bool skyAsDrawn = false);
-
-    // The state the replays start from: depth test and texturing on.
-    void Prepare() const
-    {
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_TEXTURE_2D);
-    }
-    void Draw();
-    std::size_t LeafDraws() const { return m_sky.size() + m_sortedLeaves.size(); }
-
-private:
-    void DrawSky();
-
-    std::vector<CharacterGameObject*> m_characters;
-    // The recorded leaves split once: those replayed as drawn (none unless
-    // the sky is) and those the sorted renderer gets, each in drawing order.
-    std::vector<RecordingRenderer::LeafDraw> m_sky;
-    std::vector<RecordingRenderer::LeafDraw> m_sortedLeaves;
-    LeafRenderOglSorted m_sorted;
-    LeafRenderOpenGL m_immediate;
-    const SharedPtr<Camera> m_pCamera;
-};
-
-FrameReplay::FrameReplay(bool skyAsDrawn) : m_pCamera(ER()->GetCamera())
-{
-    const RecordedFrame frame = RecordFrame();
-    m_characters = frame.characters;
-    for (const RecordingRenderer::LeafDraw& draw : frame.leaves)
-    {
-        (skyAsDrawn && !draw.depthTest ? m_sky : m_sortedLeaves).push_back(draw);
-    }
-}
-
-void FrameReplay::DrawSky()
-{
-    glPushAttrib(GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
-    glDisable(GL_DEPTH_TEST);
-    for (const RecordingRenderer::LeafDraw& draw : m_sky)
-    {
-        if (draw.lighting)
-        {
-            glEnable(GL_LIGHTING);
-        }
-        else
-        {
-            glDisable(GL_LIGHTING);
-        }
-        glColor4fv(draw.colour);
-        draw.modelView.LoadMatrix();
-        m_immediate.Draw(draw.pMesh);
-    }
-    glPopAttrib();
-}
-
-void FrameReplay::Draw()
-{
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // Lit as the level is, by the lights the recorded frame set.
-    glEnable(GL_LIGHTING);
-    glMatrixMode(GL_MODELVIEW);
-    if (!m_sky.empty())
-    {
-        DrawSky();
-    }
-    for (const RecordingRenderer::LeafDraw& draw : m_sortedLeaves)
-    {
-        draw.modelView.LoadMatrix();
-        m_sorted.Draw(draw.pMesh);
-    }
-    m_sorted.DrawList();
-    glLoadIdentity();
-    m_pCamera->Draw();
-    Frustum::Instance()->Create();
-    glDisable(GL_LIGHTING);
-    for (CharacterGameObject* pCharacter : m_characters)
-    {
-        if (!Frustum::Instance()->Contains(*pCharacter->GetBoundingSphere()))
-        {
-            continue;
-        }
-        glPushMatrix();
-        pCharacter->GetOrientation()->Draw();
-        for (int i = 0; i < pCharacter->GetNumMeshes(); ++i)
-        {
-            pCharacter->GetMesh(i)->Draw();
-        }
-        glPopMatrix();
-    }
-}
-
 void BM_ReplayedLevelDraws(benchmark::State& state)
 {
     if (!OpenLevel(state))
     {
         return;
     }
-    FrameReplay replay(state.range(1) != 0);
+    FrameReplay replay(*g_pRecorder, HeldFrame);
     const bool finish = state.range(0) != 0;
-    replay.Prepare();
+    const FrameReplay::Leaves leaves = state.range(1) != 0 ? FrameReplay::SKY_AS_DRAWN : FrameReplay::SORTED;
     for (auto _ : state)
     {
-        replay.Draw();
+        replay.Draw(leaves);
         if (finish)
         {
             glFinish();
@@ -420,7 +245,7 @@ void BM_RunningStateOwnWork(benchmark::State& state)
     {
         return;
     }
-    FrameReplay replay;
+    FrameReplay replay(*g_pRecorder, HeldFrame);
     const int BLOCK = 10;
     double frameMs = 0;
     double replayMs = 0;
@@ -433,10 +258,9 @@ void BM_RunningStateOwnWork(benchmark::State& state)
         }
         glFinish();
         double middle = ThreadCpuMs();
-        replay.Prepare();
         for (int i = 0; i < BLOCK; ++i)
         {
-            replay.Draw();
+            replay.Draw(FrameReplay::SORTED);
         }
         glFinish();
         double end = ThreadCpuMs();

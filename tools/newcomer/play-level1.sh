@@ -14,7 +14,10 @@
 # The walks are timed key holds, so the game must run at 30 frames a second
 # or more: a frame's step is capped at "max_delta_t" (1/30 s), and below
 # that the game's time runs slower than the clock and every walk falls
-# short.  Run it on a machine that is not busy building.
+# short.  Run it on a machine that is not busy building, or as root, which
+# starts the game and its display at a raised priority (common.sh).  Each
+# hold's real length is in the step log, with "HOLD OFF" where it is more
+# than two frames off what the route asks.
 #
 # The route, worked out from level 1 as its number generates it: the player
 # starts at (0, 0) facing +z; after a restart the stupid wakes at (1.5, 1.5)
