@@ -328,7 +328,7 @@ void Ai::Failed()
         // failure once the dump has ended.
         m_piecePos = GetDumpLocation();
         SetState(AI_DUMP);
-        if (CooperationGroup* pGroup = GetCooperationGroup())
+        if (CooperationGroup* pGroup = CooperationGroup::Of(this))
         {
             pGroup->SetPieceUsed(m_pieceId, true);
         }
@@ -348,7 +348,7 @@ void Ai::Succeeded()
         Failed();
         return;
     }
-    if (CooperationGroup* pGroup = GetCooperationGroup())
+    if (CooperationGroup* pGroup = CooperationGroup::Of(this))
     {
         pGroup->SetPieceUsed(m_pieceId, true);
     }

@@ -26,6 +26,11 @@ Takeable* TakeableAtHeight(int id, float height)
 }
 } // namespace
 
+CooperationGroup* CooperationGroup::Of(const PieceMover* pMover)
+{
+    return dynamic_cast<CooperationGroup*>(pMover->GetCooperationGroup());
+}
+
 void CooperationGroup::Join(PieceMover* pMover)
 {
     m_members.push_back(pMover);

@@ -4,11 +4,12 @@
 // state puts the player alone into a new group at every level.
 //
 // Carriers are listed in joining order and are not owned; one that joins
-// twice is listed twice.  Joining also makes the group the carrier's own.
+// twice is listed twice.  Joining also makes the group the carrier's own
+// (a carrier holds it as its world/PieceMoverGroup.h), and Of reads it back.
 #ifndef TREVALDER_COOPERATION_GROUP_H
 #define TREVALDER_COOPERATION_GROUP_H
 
-#include "foundation/SharedPtr.h"
+#include "world/PieceMoverGroup.h"
 
 #include <deque>
 #include <vector>
@@ -18,11 +19,15 @@ namespace Trevalder
 
 class PieceMover;
 
-class CooperationGroup : public Shareable
+class CooperationGroup : public PieceMoverGroup
 {
 public:
     // The crate type of ramps, as a level file names it.
     static const char* const RAMP_TYPE;
+
+    // The cooperation group the carrier builds with; null when it has no
+    // group, or one that is no cooperation group.
+    static CooperationGroup* Of(const PieceMover* pMover);
 
     CooperationGroup() {}
     ~CooperationGroup() override {}

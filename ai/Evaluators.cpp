@@ -50,13 +50,13 @@ float GoalRadiusSquared()
 // The rival's group's count of crates placed at the height; 0 without one.
 int PlacedAt(Ai* pAi, float height)
 {
-    CooperationGroup* pGroup = pAi->GetCooperationGroup();
+    CooperationGroup* pGroup = CooperationGroup::Of(pAi);
     return pGroup ? pGroup->GetNumPiecesPlacedAtHeight(height) : 0;
 }
 
 int RampsAt(Ai* pAi, float height)
 {
-    CooperationGroup* pGroup = pAi->GetCooperationGroup();
+    CooperationGroup* pGroup = CooperationGroup::Of(pAi);
     return pGroup ? pGroup->GetNumRampsPlacedAtHeight(height) : 0;
 }
 
@@ -126,7 +126,7 @@ int EvaluatorNumberAtHeight::Score(const RankedMove& move, Ai* pAi, VisibilityGr
 
 int EvaluatorPieceInUse::Score(const RankedMove& move, Ai* pAi, VisibilityGraphWithObjects*, float* pScore)
 {
-    CooperationGroup* pGroup = pAi->GetCooperationGroup();
+    CooperationGroup* pGroup = CooperationGroup::Of(pAi);
     int id = move.GetCrate()->GetId();
     if (!pGroup || !pGroup->IsPieceUsed(id))
     {

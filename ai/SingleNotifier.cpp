@@ -1,5 +1,6 @@
 #include "ai/SingleNotifier.h"
 
+#include "foundation/ProcessState.h"
 #include "world/PieceMover.h"
 
 #include <algorithm>
@@ -9,6 +10,20 @@ namespace Trevalder
 
 SingleNotifier::GraphUpdate SingleNotifier::s_pieceTaken = 0;
 SingleNotifier::GraphUpdate SingleNotifier::s_pieceDropped = 0;
+
+namespace
+{
+void InstallEndNotice()
+{
+    PieceMover::SetEndNotice(&SingleNotifier::CarrierEnded);
+}
+const bool registered = ProcessState::RunAtStartUp(&InstallEndNotice);
+} // namespace
+
+void SingleNotifier::CarrierEnded(PieceMover* pMover)
+{
+    Singleton<SingleNotifier>::Instance()->Unregister(pMover);
+}
 
 void SingleNotifier::SetGraphUpkeep(GraphUpdate pieceTaken, GraphUpdate pieceDropped)
 {

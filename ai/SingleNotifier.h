@@ -8,7 +8,8 @@
 // where it rests as a take at its old orientation and a drop at its new one.
 //
 // Carriers register themselves (the rival does) and leave when they are
-// destroyed; the list is not owned.  There is one notifier, reached through
+// destroyed: the notifier installs CarrierEnded as the carriers' end notice
+// at start-up (PieceMover::SetEndNotice).  The list is not owned.  There is one notifier, reached through
 // Singleton<SingleNotifier>::Instance().
 //
 // The graph upkeep belongs to the running state's base, which installs it at
@@ -32,6 +33,9 @@ public:
     typedef void (*GraphUpdate)(Takeable* pPiece);
     // Null for either leaves the graph alone.
     static void SetGraphUpkeep(GraphUpdate pieceTaken, GraphUpdate pieceDropped);
+
+    // A carrier that ends leaves the notifier: the carriers' end notice.
+    static void CarrierEnded(PieceMover* pMover);
 
     // Appends the carrier; one registered twice hears everything twice.
     void Register(PieceMover* pMover);

@@ -70,9 +70,10 @@ void ControlStyle::DoAction(bool pressed)
         {
             Takeable* pPiece = pPlayer->GetCurrentPiece();
             pNotifier->NotifyPieceDropped(pPiece, pPlayer);
-            if (pPiece && pPlayer->GetCooperationGroup())
+            CooperationGroup* pGroup = CooperationGroup::Of(pPlayer);
+            if (pPiece && pGroup)
             {
-                pPlayer->GetCooperationGroup()->SetPieceUsed(pPiece->GetId(), true);
+                pGroup->SetPieceUsed(pPiece->GetId(), true);
             }
         }
         break;

@@ -62,11 +62,8 @@ const Exception EXCEPTIONS[] = {
     {"scene/CompositeFactory.cpp", "ai/VisibilityPoint.h", "scene files hold visibility points, made by their extension"},
     {"world/Room.cpp", "ai/VisibilityGraph.h", "a room builds and keeps the navigation graphs of its scene, one per walker size"},
     {"world/LevelServeOnFly.cpp", "game/LevelFactory*.h", "the level server makes the level generator's factory and has it build each level"},
-    {"world/PieceMover.*", "game/Effect.h", "the crate carrier bursts particles at the corners of a crate it takes or drops"},
     {"world/GameObjectFactory.cpp", "game/*", "the level-file factory makes the game's stupids, bonuses, crates, sheds and home targets by type name"},
     {"world/GameObjectFactory.cpp", "ai/Ai.h", "the level-file factory makes the rival by type name"},
-    {"world/PieceMover.cpp", "ai/CooperationGroup.h", "a crate carrier holds the cooperation group it builds with"},
-    {"world/PieceMover.cpp", "ai/SingleNotifier.h", "a crate carrier leaves the piece notifier when it is destroyed"},
     {"ai/*.cpp", "states/EngineRunningVisGraph.h", "the rival plans over the running state's live navigation graph and asks the state's crate tests"},
     {"game/*Behaviour.h", "ai/SeekBehaviourBase.h", "a crocodile chases chicks and runs home along paths found over the navigation graph"},
 };

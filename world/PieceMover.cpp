@@ -1,9 +1,9 @@
 #include "world/PieceMover.h"
 
-#include "ai/CooperationGroup.h"
-#include "ai/SingleNotifier.h"
 #include "engine/Engine.h"
+#include "foundation/ProcessState.h"
 #include "scene/Earthquake.h"
+#include "scene/ParticleCount.h"
 #include "scene/SolidComponent.h"
 #include "world/CharacterControl.h"
 #include "world/CharacterGameObject.h"
@@ -46,6 +46,8 @@ const PieceMover::BoxTests NO_BOX_TESTS = {&NothingMeets, &NothingMeets, &AllSup
 } // namespace
 
 PieceMover::BoxTests PieceMover::s_boxTests = NO_BOX_TESTS;
+PieceMover::EndNotice PieceMover::s_endNotice = 0;
+const bool PieceMover::s_startRegistered = RegisterStartValue(&s_endNotice);
 
 void PieceMover::SetBoxTests(const BoxTests& tests)
 {
@@ -54,6 +56,11 @@ void PieceMover::SetBoxTests(const BoxTests& tests)
         tests.pieceSupportsOthers ? tests.pieceSupportsOthers : NO_BOX_TESTS.pieceSupportsOthers;
     s_boxTests.allPieceCornersSupported =
         tests.allPieceCornersSupported ? tests.allPieceCornersSupported : NO_BOX_TESTS.allPieceCornersSupported;
+}
+
+void PieceMover::SetEndNotice(EndNotice notice)
+{
+    s_endNotice = notice;
 }
 
 PieceMover::PieceMover()
@@ -65,7 +72,10 @@ PieceMover::PieceMover()
 PieceMover::~PieceMover()
 {
     // No announcement may reach a mover that is gone.
-    Singleton<SingleNotifier>::Instance()->Unregister(this);
+    if (s_endNotice)
+    {
+        s_endNotice(this);
+    }
 }
 
 Takeable* PieceMover::GetCurrentPiece() const
@@ -73,7 +83,7 @@ Takeable* PieceMover::GetCurrentPiece() const
     return dynamic_cast<Takeable*>(m_pCurrentPiece.GetPtr());
 }
 
-void PieceMover::SetCooperationGroup(CooperationGroup* pGroup)
+void PieceMover::SetCooperationGroup(PieceMoverGroup* pGroup)
 {
     m_pCooperationGroup = pGroup;
 }
@@ -113,15 +123,14 @@ bool PieceMover::LoadExplosion()
     }
     // A configuration value: anything may stand there, but each burst holds
     // one body per particle, and no int holds a count beyond its range.
-    if (!(count > 0 && count <= ExplosionEffect::MAX_PARTICLES))
+    if (!(count > 0 && count <= MAX_PARTICLE_COUNT))
     {
         pEngine->ReportError("Bad piece_num_particles.");
         return false;
     }
-    for (ExplosionEffect& burst : m_bursts)
+    for (std::unique_ptr<CornerBurst>& pBurst : m_bursts)
     {
-        burst = ExplosionEffect();
-        burst.Init(static_cast<int>(count), pSolid, 10.0f, 10.0f);
+        pBurst.reset(CornerBurst::Make(static_cast<int>(count), pSolid));
     }
     return true;
 }
@@ -407,9 +416,12 @@ void PieceMover::DrawTakenPiece()
 
 void PieceMover::DrawPieceFootprint()
 {
-    for (ExplosionEffect& burst : m_bursts)
+    for (const std::unique_ptr<CornerBurst>& pBurst : m_bursts)
     {
-        burst.Draw();
+        if (pBurst)
+        {
+            pBurst->Draw();
+        }
     }
     if (m_carrying && !m_dropTargetInvalid && m_pCharacter && !m_pCharacter->IsFalling())
     {
@@ -421,17 +433,27 @@ void PieceMover::StartBursts(const HeightServer& volume)
 {
     const BoundingBox& box = volume.GetBoundingBox();
     const float y = box.ymin + CARRY_HEIGHT;
-    m_bursts[0].Reset(VertexBase(box.xmax, y, box.zmax));
-    m_bursts[1].Reset(VertexBase(box.xmin, y, box.zmin));
-    m_bursts[2].Reset(VertexBase(box.xmin, y, box.zmax));
-    m_bursts[3].Reset(VertexBase(box.xmax, y, box.zmin));
+    const VertexBase corners[NUM_BURSTS] = {VertexBase(box.xmax, y, box.zmax), VertexBase(box.xmin, y, box.zmin),
+                                            VertexBase(box.xmin, y, box.zmax), VertexBase(box.xmax, y, box.zmin)};
+    for (int i = 0; i < NUM_BURSTS; ++i)
+    {
+        StartBurst(i, corners[i]);
+    }
 }
 
 void PieceMover::StartBurstsAt(const VertexBase& point)
 {
-    for (ExplosionEffect& burst : m_bursts)
+    for (int i = 0; i < NUM_BURSTS; ++i)
     {
-        burst.Reset(point);
+        StartBurst(i, point);
+    }
+}
+
+void PieceMover::StartBurst(int i, const VertexBase& point)
+{
+    if (m_bursts[i])
+    {
+        m_bursts[i]->Start(point);
     }
 }
 

@@ -10,13 +10,20 @@
 // top of it, and may then turn the piece just dropped by quarter turns until
 // the character moves.  Every drop goes into the move memory; take, drop and
 // turn refresh the shadows of the room and burst particles at the piece's
-// corners ("piece_particle", "piece_num_particles").
+// corners ("piece_particle", "piece_num_particles"); the bursts are made by
+// the maker game/ installs (world/CornerBurst.h), and without it a mover has
+// none.
 //
 // The mover decides nothing about input and announces nothing: a control
 // style asks GetCurrentAction, performs that action and tells the piece
 // notifier, which updates the navigation graph and calls the notifications
 // of every registered mover (true for the one that acted).  They do nothing
-// here.  A destroyed mover leaves the notifier.
+// here.  A destroyed mover tells the end notice the notifier installs at
+// start-up, and so leaves the notifier.
+//
+// A mover holds the group it builds with (world/PieceMoverGroup.h); the
+// rival's cooperation group makes itself a mover's group when it joins, and
+// is read back with CooperationGroup::Of.
 //
 // The box tests of a piece (does it meet the scene or another piece, does
 // another piece rest on it, are its corners supported) belong to the running
@@ -27,15 +34,17 @@
 
 #include "foundation/Orientation.h"
 #include "foundation/SharedPtr.h"
-#include "game/Effect.h"
+#include "world/CornerBurst.h"
 #include "world/HeightServer.h"
 #include "world/PieceFootprint.h"
+#include "world/PieceMoverGroup.h"
+
+#include <memory>
 
 namespace Trevalder
 {
 
 class CharacterGameObject;
-class CooperationGroup;
 class GameObject;
 class Level;
 class Takeable;
@@ -65,6 +74,12 @@ public:
     // nothing meeting or resting on anything.
     static void SetBoxTests(const BoxTests& tests);
 
+    // Told of a mover's end as its destructor starts, so that nothing that
+    // still lists the mover reaches it afterwards.  The piece notifier
+    // installs it at start-up; null leaves a mover to end untold.
+    typedef void (*EndNotice)(PieceMover* pMover);
+    static void SetEndNotice(EndNotice notice);
+
     PieceMover();
     virtual ~PieceMover();
 
@@ -80,8 +95,10 @@ public:
     // turns); null when there is none or it is not a takeable.
     Takeable* GetCurrentPiece() const;
     Takeable* GetLastPiecePlaced() const { return m_pLastPiecePlaced; }
-    CooperationGroup* GetCooperationGroup() const { return m_pCooperationGroup.GetPtr(); }
-    void SetCooperationGroup(CooperationGroup* pGroup);
+    // The group the mover builds with, kept alive while the mover holds it;
+    // null for none.
+    PieceMoverGroup* GetCooperationGroup() const { return m_pCooperationGroup.GetPtr(); }
+    void SetCooperationGroup(PieceMoverGroup* pGroup);
 
     // Back to idle: not carrying, no turn, no last piece.  A piece still
     // carried goes back to rest where it was taken from, unless the engine
@@ -95,9 +112,11 @@ public:
     // "Bad particle name for piece." when the solid cannot be loaded, and
     // false without a message when the count is 0, and false after
     // "Bad piece_num_particles." for a count no burst holds.  A second call
-    // starts the bursts afresh.
+    // makes the bursts afresh.  Without a burst maker the same is read and
+    // reported, and the mover keeps no bursts.
     bool LoadExplosion();
-    const ExplosionEffect& GetBurst(int i) const { return m_bursts[i]; }
+    // Burst i of NUM_BURSTS; null before a load, or without a burst maker.
+    const CornerBurst* GetBurst(int i) const { return m_bursts[i].get(); }
     // Starts the four bursts together at one point.
     void StartBurstsAt(const VertexBase& point);
 
@@ -157,6 +176,8 @@ private:
     bool MayTake(Takeable* pPiece);
     // The bursts at the four bottom corners of the piece's volume, 2 up.
     void StartBursts(const HeightServer& volume);
+    // Starts burst i at the point, when the mover has it.
+    void StartBurst(int i, const VertexBase& point);
     void PlaySound(const char* key);
 
     CharacterGameObject* m_pCharacter;
@@ -169,10 +190,12 @@ private:
     PieceFootprint m_footprint;
     bool m_dropTargetInvalid;
     float m_pieceHeight;
-    ExplosionEffect m_bursts[NUM_BURSTS];
-    SharedPtr<CooperationGroup> m_pCooperationGroup;
+    std::unique_ptr<CornerBurst> m_bursts[NUM_BURSTS];
+    SharedPtr<PieceMoverGroup> m_pCooperationGroup;
 
     static BoxTests s_boxTests;
+    static EndNotice s_endNotice;
+    static const bool s_startRegistered;
 };
 
 // Every visible object of the object's room recomputes its placement, its

@@ -351,7 +351,7 @@ TEST_F(AiCrateTest, ACrateOfAFailedStepIsDumped)
     std::srand(11);
     EXPECT_EQ(StatesDuring([&] { m_pAi->Failed(); }), std::vector<std::string>{"ai dump"});
     EXPECT_EQ(m_pAi->GetState(), AI_DUMP);
-    EXPECT_TRUE(m_pAi->GetCooperationGroup()->IsPieceUsed(m_pRamp->GetId()));
+    EXPECT_TRUE(CooperationGroup::Of(m_pAi)->IsPieceUsed(m_pRamp->GetId()));
     const VertexBase dump = m_pAi->GetPiecePos();
     bool isSpot = false;
     for (const RankedMove& spot : m_pAi->GetFinder(0)->GetPossibleSeedPositions(m_pRamp, Graph()))

@@ -52,7 +52,7 @@ TEST(CooperationGroup, ManagerJoinsByNameAndClearingLeavesMoversAnEmptiedGroup)
     pManager->JoinOrCreateGroup(&a, "name");
     pManager->JoinOrCreateGroup(&a, "name");
     pManager->JoinOrCreateGroup(&b, "other");
-    CooperationGroup* pGroup = a.GetCooperationGroup();
+    CooperationGroup* pGroup = CooperationGroup::Of(&a);
     ASSERT_NE(pGroup, nullptr);
     EXPECT_EQ(pGroup->GetMembers(), std::vector<PieceMover*>({&a, &a}));
     EXPECT_NE(b.GetCooperationGroup(), pGroup);
@@ -67,12 +67,34 @@ TEST(CooperationGroup, ManagerJoinsByNameAndClearingLeavesMoversAnEmptiedGroup)
 
     // Joining "name" again makes a new, empty group; the old one goes.
     pManager->JoinOrCreateGroup(&b, "name");
-    CooperationGroup* pNew = b.GetCooperationGroup();
+    CooperationGroup* pNew = CooperationGroup::Of(&b);
     EXPECT_EQ(pNew->GetMembers(), std::vector<PieceMover*>({&b}));
     EXPECT_TRUE(pNew->GetUsedPieces().empty());
     pManager->JoinOrCreateGroup(&a, "name");
     EXPECT_EQ(a.GetCooperationGroup(), pNew);
     pManager->ClearAllGroups();
+}
+
+TEST(CooperationGroup, ACarrierKeepsItsGroupAliveAndReadsBackOnlyACooperationGroup)
+{
+    PieceMover mover;
+    EXPECT_EQ(CooperationGroup::Of(&mover), nullptr);
+    // Any group the carrier holds stays alive with it, but only a
+    // cooperation group reads back as one.
+    PieceMoverGroup* pOther = new PieceMoverGroup;
+    mover.SetCooperationGroup(pOther);
+    EXPECT_EQ(pOther->GetRefCount(), 1);
+    EXPECT_EQ(CooperationGroup::Of(&mover), nullptr);
+    {
+        SharedPtr<CooperationGroup> pJoined(new CooperationGroup);
+        pJoined->Join(&mover);
+        EXPECT_EQ(CooperationGroup::Of(&mover), pJoined.GetPtr());
+    }
+    // The carrier's handle is the last one: the group lives on with it.
+    CooperationGroup* pGroup = CooperationGroup::Of(&mover);
+    ASSERT_NE(pGroup, nullptr);
+    EXPECT_EQ(pGroup->GetRefCount(), 1);
+    EXPECT_EQ(pGroup->GetMembers(), std::vector<PieceMover*>({&mover}));
 }
 
 namespace

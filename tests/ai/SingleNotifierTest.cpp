@@ -49,12 +49,20 @@ void GraphDropped(Takeable*)
     g_log.push_back("graph dropped");
 }
 
+std::vector<PieceMover*> g_ended;
+
+void HearEnd(PieceMover* pMover)
+{
+    g_ended.push_back(pMover);
+}
+
 class SingleNotifierTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         g_log.clear();
+        g_ended.clear();
         SingleNotifier::SetGraphUpkeep(&GraphTaken, &GraphDropped);
     }
     void TearDown() override { SingleNotifier::SetGraphUpkeep(0, 0); }
@@ -109,4 +117,30 @@ TEST_F(SingleNotifierTest, ACarrierRegisteredTwiceHearsTwiceAndLeavesWhenDestroy
     Notifier()->Register(&a);
     Notifier()->NotifyPieceRotated(&piece, 0);
     EXPECT_EQ(g_log, std::vector<std::string>({"a rotated piece false", "a rotated piece false"}));
+}
+
+// Leaving is the carriers' end notice, which the notifier installs: another
+// notice hears each carrier's end instead, and with none the notifier is not
+// told and keeps listing the carrier.
+TEST_F(SingleNotifierTest, ACarrierEndsThroughTheEndNoticeInstalled)
+{
+    PieceMover* pHeard = 0;
+    PieceMover* pUntold = 0;
+    PieceMover::SetEndNotice(&HearEnd);
+    {
+        ListeningMover heard("heard");
+        pHeard = &heard;
+        Notifier()->Register(&heard);
+    }
+    PieceMover::SetEndNotice(0);
+    {
+        ListeningMover untold("untold");
+        pUntold = &untold;
+        Notifier()->Register(&untold);
+    }
+    PieceMover::SetEndNotice(&SingleNotifier::CarrierEnded);
+    EXPECT_EQ(g_ended, std::vector<PieceMover*>({pHeard}));
+    EXPECT_EQ(Notifier()->GetAllPms(), std::vector<PieceMover*>({pHeard, pUntold}));
+    Notifier()->Unregister(pHeard);
+    Notifier()->Unregister(pUntold);
 }

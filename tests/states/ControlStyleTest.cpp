@@ -297,7 +297,7 @@ TEST_F(ControlStyleAction, TakesDropsAndRotatesACrateAnnouncingEachMove)
     EXPECT_EQ(m_pCrate->GetOrientation()->x, 6.0f);
     EXPECT_EQ(m_pCrate->GetOrientation()->z, 4.0f);
     EXPECT_EQ(Singleton<SingleMoveMemorizer>::Instance()->Size(), 1);
-    EXPECT_TRUE(m_pPlayer->GetCooperationGroup()->IsPieceUsed(id));
+    EXPECT_TRUE(CooperationGroup::Of(m_pPlayer)->IsPieceUsed(id));
     // The graph follows: the crate's marker stands at its new place.
     EXPECT_TRUE(EngineRunningVisGraph::GetVisibilityGraph()->IsNode(VertexBase(6, 3, 4)));
 

@@ -406,8 +406,8 @@ TEST_F(RunningState, ANewLevelStartsThePlayerAfresh)
     SharedPtr<Camera> pCamera = m_pRunning->GetCamera();
     EXPECT_EQ(pCamera->GetPlayer(), m_pPlayer);
     EXPECT_EQ(Singleton<SingleMoveMemorizer>::Instance()->Size(), 0);
-    ASSERT_NE(m_pPlayer->GetCooperationGroup(), nullptr);
-    EXPECT_EQ(m_pPlayer->GetCooperationGroup()->GetMembers(), (std::vector<PieceMover*>{m_pPlayer}));
+    ASSERT_NE(CooperationGroup::Of(m_pPlayer), nullptr);
+    EXPECT_EQ(CooperationGroup::Of(m_pPlayer)->GetMembers(), (std::vector<PieceMover*>{m_pPlayer}));
     EXPECT_EQ(EngineRunningVisGraph::GetVisibilityGraph()->GetLevel(), pLevel);
     EXPECT_EQ(m_pRunning->GetLevelTimer()->GetPowerTime(), 540.0f);
 }

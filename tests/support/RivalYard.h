@@ -204,7 +204,7 @@ protected:
         }
         for (TakeableCrate* pCrate : crates)
         {
-            pAi->GetCooperationGroup()->SetPieceUsed(pCrate->GetId(), true);
+            CooperationGroup::Of(pAi)->SetPieceUsed(pCrate->GetId(), true);
         }
     }
 

@@ -2,6 +2,7 @@
 #include "engine/ConfigHack.h"
 #include "engine/Engine.h"
 #include "support/BuiltData.h"
+#include "support/CarrierBursts.h"
 #include "support/GlContext.h"
 #include "support/ReportCapture.h"
 #include "world/CharacterControl.h"
@@ -57,7 +58,7 @@ TEST_F(CharacterDataTest, OurPlayerFileLoadsThePlayerAndItsBox)
     EXPECT_TRUE(reports.Lines().empty());
     ASSERT_EQ(player.GetNumMeshes(), 1);
     EXPECT_TRUE(dynamic_cast<CharacterMd2*>(player.GetMesh(0)));
-    EXPECT_EQ(player.GetBurst(0).GetParticles().size(), 10u);
+    EXPECT_EQ(BurstParticles(player, 0).size(), 10u);
 
     // The box stands on the feet, 1.8 high: a walker meets its sides.
     Orientation at;

@@ -7,8 +7,10 @@
 #include "scene/Earthquake.h"
 #include "states/ControlStyle.h"
 #include "states/EngineRunningVisGraph.h"
+#include "support/CarrierBursts.h"
 #include "support/CharacterWorld.h"
 #include "support/CrateYard.h"
+#include "support/ReportCapture.h"
 #include "world/Platform.h"
 #include "world/Player.h"
 #include "world/SingleMoveMemorizer.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +51,35 @@ bool CountedIntersects(Takeable* pPiece, Level* pLevel)
 const PieceMover::BoxTests RUNNING_STATE_TESTS = {&EngineRunningVisGraph::PieceIntersects,
                                                   &EngineRunningVisGraph::PieceSupportsOthers,
                                                   &EngineRunningVisGraph::AllPieceCornersSupported};
+
+// Corner bursts that log, numbered as they are made, what their carrier asks
+// of them.
+std::vector<std::string> g_bursts;
+
+class LoggedBurst : public CornerBurst
+{
+public:
+    static int s_made;
+    static CornerBurst* Make(int count, SharedPtr<SolidComponent> pSolid) { return new LoggedBurst(count, pSolid); }
+
+    LoggedBurst(int count, SharedPtr<SolidComponent> pSolid) : m_number(s_made++)
+    {
+        Log("made with " + std::to_string(count) + (pSolid ? " of a solid" : " of nothing"));
+    }
+    ~LoggedBurst() override { Log("gone"); }
+    void Start(const VertexBase& p) override
+    {
+        std::ostringstream at;
+        at << "start at " << p.x << " " << p.y << " " << p.z;
+        Log(at.str());
+    }
+    void Draw() override { Log("draw"); }
+
+private:
+    void Log(const std::string& what) { g_bursts.push_back(std::to_string(m_number) + " " + what); }
+    int m_number;
+};
+int LoggedBurst::s_made = 0;
 
 // The rise per unit of run of ground whose normal has the y given.
 float Slope(float normalY)
@@ -413,7 +445,7 @@ TEST_F(PieceMoverTest, ADropLiftsTheCarrierRecordsTheMoveShakesBurstsAndSounds)
                                  VertexBase(1, 2, -1)};
     for (int i = 0; i < PieceMover::NUM_BURSTS; ++i)
     {
-        EXPECT_EQ(m_pPlayer->GetBurst(i).GetParticles()[0].GetPosition(), taken[i]) << i;
+        EXPECT_EQ(BurstParticles(*m_pPlayer, i)[0].GetPosition(), taken[i]) << i;
     }
 
     Stand(m_pPlayer, 4, 0, 0, 90);
@@ -436,7 +468,7 @@ TEST_F(PieceMoverTest, ADropLiftsTheCarrierRecordsTheMoveShakesBurstsAndSounds)
                                    VertexBase(5, 2, -1)};
     for (int i = 0; i < PieceMover::NUM_BURSTS; ++i)
     {
-        EXPECT_EQ(m_pPlayer->GetBurst(i).GetParticles()[0].GetPosition(), dropped[i]) << i;
+        EXPECT_EQ(BurstParticles(*m_pPlayer, i)[0].GetPosition(), dropped[i]) << i;
     }
     ASSERT_EQ(m_pSounds->played.size(), 2u);
     EXPECT_EQ(m_pSounds->played[1], std::make_pair(std::string("button106.wav"), 1.0f));
@@ -566,6 +598,77 @@ TEST_F(PieceMoverTest, EveryCarriersDropsAreRecordedInOrder)
     EXPECT_EQ(pMoves->GetMove(3).GetId(), 0); // past the end: an empty move
     pMoves->Clear();
     EXPECT_EQ(pMoves->Size(), 0);
+}
+
+// The bursts are what the installed maker makes: four of the configured
+// count and solid at each load, started at the corners of a crate taken (or
+// all at one point) and drawn as the footprint is.
+TEST_F(PieceMoverTest, TheBurstsComeFromTheInstalledMakerAndStartAtTheCorners)
+{
+    g_bursts.clear();
+    LoggedBurst::s_made = 0;
+    CornerBurst::SetMaker(&LoggedBurst::Make);
+    ASSERT_TRUE(m_pPlayer->LoadExplosion());
+    // The built-in count is 10.
+    EXPECT_EQ(g_bursts, std::vector<std::string>({"0 made with 10 of a solid", "1 made with 10 of a solid",
+                                                  "2 made with 10 of a solid", "3 made with 10 of a solid"}));
+
+    g_bursts.clear();
+    TakeableCrate* pCrate = AddCrate(0, 0, 0);
+    Stand(m_pPlayer, 2, 0, 0);
+    ASSERT_TRUE(m_pPlayer->ActionTakePiece(pCrate));
+    m_pPlayer->DrawPieceFootprint();
+    m_pPlayer->StartBurstsAt(VertexBase(7, 8, 9));
+    EXPECT_EQ(g_bursts, std::vector<std::string>({"0 start at 1 2 1", "1 start at -1 2 -1", "2 start at -1 2 1",
+                                                  "3 start at 1 2 -1", "0 draw", "1 draw", "2 draw", "3 draw",
+                                                  "0 start at 7 8 9", "1 start at 7 8 9", "2 start at 7 8 9",
+                                                  "3 start at 7 8 9"}));
+
+    // A second load makes them afresh, and the first ones go.
+    g_bursts.clear();
+    ASSERT_TRUE(m_pPlayer->LoadExplosion());
+    EXPECT_EQ(g_bursts, std::vector<std::string>({"4 made with 10 of a solid", "0 gone", "5 made with 10 of a solid",
+                                                  "1 gone", "6 made with 10 of a solid", "2 gone",
+                                                  "7 made with 10 of a solid", "3 gone"}));
+
+    // The game's bursts again, for the player that outlives the test.
+    CornerBurst::SetMaker(&ExplosionCornerBurst::Make);
+    ASSERT_TRUE(m_pPlayer->LoadExplosion());
+    EXPECT_EQ(BurstParticles(*m_pPlayer, 0).size(), 10u);
+}
+
+// Without a maker the load reads and reports as it does with one, and the
+// carrier takes, drops and draws with no bursts at all.
+TEST_F(PieceMoverTest, WithoutABurstMakerTheLoadReportsAsBeforeAndNothingBursts)
+{
+    CornerBurst::SetMaker(0);
+    Engine* pEngine = Engine::Instance();
+    const std::string count = pEngine->GetConfigValue("piece_num_particles");
+    pEngine->SetConfigValue("piece_num_particles", "-3");
+    {
+        ReportCapture reports;
+        EXPECT_FALSE(m_pPlayer->LoadExplosion());
+        EXPECT_EQ(reports.Lines(), std::vector<std::string>({"Bad piece_num_particles."}));
+    }
+    pEngine->SetConfigValue("piece_num_particles", count.c_str());
+    ASSERT_TRUE(m_pPlayer->LoadExplosion());
+    for (int i = 0; i < PieceMover::NUM_BURSTS; ++i)
+    {
+        EXPECT_EQ(m_pPlayer->GetBurst(i), nullptr) << i;
+    }
+
+    TakeableCrate* pCrate = AddCrate(0, 0, 0);
+    Stand(m_pPlayer, 2, 0, 0);
+    ASSERT_TRUE(m_pPlayer->ActionTakePiece(pCrate));
+    m_pPlayer->DrawPieceFootprint();
+    Stand(m_pPlayer, 4, 0, 0, 90);
+    EXPECT_TRUE(m_pPlayer->ActionDropPiece());
+    m_pPlayer->StartBurstsAt(VertexBase(7, 8, 9));
+    m_pPlayer->DrawPieceFootprint();
+    EXPECT_EQ(*pCrate->GetOrientation(), MakeOrientation(4, 0, 0, 0, 90, 0));
+
+    CornerBurst::SetMaker(&ExplosionCornerBurst::Make);
+    ASSERT_TRUE(m_pPlayer->LoadExplosion());
 }
 
 // Every rival of every level is reset; other objects are left alone.

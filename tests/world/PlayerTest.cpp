@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "states/EngineRunningVisGraph.h"
+#include "support/CarrierBursts.h"
 #include "support/CharacterFiles.h"
 #include "support/CharacterWorld.h"
 #include "support/GlContext.h"
@@ -49,14 +50,14 @@ TEST_F(PlayerTest, LoadsThePlayerFileAndPreparesTheBursts)
     EXPECT_EQ(player.GetPMCharacter(), &player);
     for (int i = 0; i < PieceMover::NUM_BURSTS; ++i)
     {
-        EXPECT_EQ(player.GetBurst(i).GetParticles().size(), 10u);
+        EXPECT_EQ(BurstParticles(player, i).size(), 10u);
     }
     EXPECT_STREQ(player.GetTypeName(), "character");
 
     // A reload replaces what the first load read.
     ASSERT_TRUE(player.Load("player.txt"));
     EXPECT_EQ(player.GetNumMeshes(), 1);
-    EXPECT_EQ(player.GetBurst(0).GetParticles().size(), 10u);
+    EXPECT_EQ(BurstParticles(player, 0).size(), 10u);
 
     // It hardly bounces: 5.0 down comes back up at 0.05, and the next
     // landing below 0.1 ends the fall.
