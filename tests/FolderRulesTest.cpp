@@ -67,7 +67,6 @@ const Exception EXCEPTIONS[] = {
     {"world/GameObjectFactory.cpp", "ai/Ai.h", "the level-file factory makes the rival by type name"},
     {"world/PieceMover.cpp", "ai/CooperationGroup.h", "a crate carrier holds the cooperation group it builds with"},
     {"world/PieceMover.cpp", "ai/SingleNotifier.h", "a crate carrier leaves the piece notifier when it is destroyed"},
-    {"ai/*.cpp", "states/EngineRunningVisGraph.h", "the rival plans over the running state's live navigation graph and asks the state's crate tests"},
     {"game/*Behaviour.h", "ai/SeekBehaviourBase.h", "a crocodile chases chicks and runs home along paths found over the navigation graph"},
     {"game/PowerUpRecipients.cpp", "states/EngineRunning.h", "the speed power-up changes the running state's player speed"},
     {"game/Bonus.cpp", "states/EngineRunning.h", "a collected bonus adds time to the running state's level timer"},
