@@ -7,6 +7,7 @@
 #include "ai/AiRunToBehaviour.h"
 #include "ai/CooperationGroup.h"
 #include "ai/Finder.h"
+#include "ai/NavigationHost.h"
 #include "ai/SingleCooperationGroupManager.h"
 #include "ai/SingleNotifier.h"
 #include "ai/Strategizer.h"
@@ -17,7 +18,6 @@
 #include "game/TakeableCrate.h"
 #include "scene/BoundingSphere.h"
 #include "scene/Earthquake.h"
-#include "states/EngineRunningVisGraph.h"
 #include "world/Level.h"
 
 #include <cstdlib>
@@ -51,7 +51,7 @@ VertexBase RaisedByOne(VertexBase v)
 
 SharedPtr<VisibilityGraphWithObjects> LiveGraph()
 {
-    return dynamic_cast<VisibilityGraphWithObjects*>(EngineRunningVisGraph::GetVisibilityGraph().GetPtr());
+    return dynamic_cast<VisibilityGraphWithObjects*>(NavigationHost::GetLiveGraph().GetPtr());
 }
 
 } // namespace

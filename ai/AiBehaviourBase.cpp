@@ -1,8 +1,8 @@
 #include "ai/AiBehaviourBase.h"
 
 #include "ai/Ai.h"
+#include "ai/NavigationHost.h"
 #include "scene/BoundingSphere.h"
-#include "states/EngineRunningVisGraph.h"
 #include "world/CharacterGameObject.h"
 
 namespace Trevalder
@@ -27,7 +27,7 @@ void AiBehaviourBase::Update()
 
 SharedPtr<VisibilityGraph> AiBehaviourBase::GetVisibilityGraph()
 {
-    return EngineRunningVisGraph::GetVisibilityGraph();
+    return NavigationHost::GetLiveGraph();
 }
 
 Ai* AiBehaviourBase::GetAi() const

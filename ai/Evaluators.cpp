@@ -5,12 +5,12 @@
 #include "ai/CooperationGroup.h"
 #include "ai/Finder.h"
 #include "ai/Move.h"
+#include "ai/NavigationHost.h"
 #include "ai/VisibilityGraphWithObjects.h"
 #include "foundation/Angle.h"
 #include "foundation/Geometry.h"
 #include "game/TakeableCrate.h"
 #include "scene/BoundingSphere.h"
-#include "states/EngineRunningVisGraph.h"
 #include "world/CubeMap.h"
 
 #include <algorithm>
@@ -273,9 +273,9 @@ int EvaluatorPathToGoal::Score(const RankedMove& move, Ai* pAi, VisibilityGraphW
     TakeableCrate* pCrate = move.GetCrate();
     State kept = pCrate->GetState();
     pCrate->SetState(UNKNOWN);
-    pGraph->UpdatePieceTaken(pCrate, EngineRunningVisGraph::LINE_OF_SIGHT_RADIUS);
+    pGraph->UpdatePieceTaken(pCrate, NavigationHost::LINE_OF_SIGHT_RADIUS);
     pCrate->SetState(UNKNOWN);
-    pGraph->UpdatePieceDropped(pCrate, EngineRunningVisGraph::LINE_OF_SIGHT_RADIUS);
+    pGraph->UpdatePieceDropped(pCrate, NavigationHost::LINE_OF_SIGHT_RADIUS);
     pCrate->SetState(kept);
     VertexBase start = pAi->GetPosition();
     start.y += 1.0f;

@@ -2,6 +2,7 @@
 
 #include "ai/AStarPathFinder.h"
 #include "ai/Ai.h"
+#include "ai/NavigationHost.h"
 #include "ai/SingleEvaluatorFactory.h"
 #include "ai/VisibilityGraphWithObjects.h"
 #include "engine/Engine.h"
@@ -9,7 +10,6 @@
 #include "foundation/ReadOnce.h"
 #include "game/TakeableCrate.h"
 #include "scene/BoundingSphere.h"
-#include "states/EngineRunningVisGraph.h"
 #include "world/HeightServer.h"
 
 #include <algorithm>
@@ -537,7 +537,7 @@ bool Finder::IsReachable(const RankedMove& move)
     // Out of play, the crate blocks none of its own paths.
     State kept = pCrate->GetState();
     pCrate->SetState(OUT_OF_PLAY);
-    SharedPtr<VisibilityGraph> pGraph = EngineRunningVisGraph::GetVisibilityGraph();
+    SharedPtr<VisibilityGraph> pGraph = NavigationHost::GetLiveGraph();
     VertexBase crate = Raised(PositionOf(*pCrate->GetOrientation()));
     bool reachable = PathFound(pGraph, Raised(m_pAi->GetPosition()), crate) &&
                      PathFound(pGraph, crate, Raised(PositionOf(move.GetOrientation())));

@@ -79,7 +79,9 @@ SharedPtr<VisibilityGraph> SeekBehaviourBase::GetVisibilityGraph()
     {
         return SharedPtr<VisibilityGraph>();
     }
-    return pLevel->GetRoom()->GetVisibilityGraph(m_pCharacter->GetBoundingSphere()->GetRadius());
+    // The room keeps the graphs the path finding built for it: plain graphs.
+    return dynamic_cast<VisibilityGraph*>(
+        pLevel->GetRoom()->GetVisibilityGraph(m_pCharacter->GetBoundingSphere()->GetRadius()).GetPtr());
 }
 
 SharedPtr<AStarPathFinder> SeekBehaviourBase::GetPathFinder()

@@ -2,11 +2,11 @@
 
 #include "ai/Ai.h"
 #include "ai/Finder.h"
+#include "ai/NavigationHost.h"
 #include "ai/VisibilityGraphWithObjects.h"
 #include "foundation/StringUtils.h"
 #include "game/TakeableCrate.h"
 #include "scene/BoundingSphere.h"
-#include "states/EngineRunningVisGraph.h"
 
 namespace Trevalder
 {
@@ -42,7 +42,7 @@ void StrategyFindBuild::OnActivate()
     Orientation target;
     TakeableCrate* pCrate = 0;
     SharedPtr<VisibilityGraphWithObjects> pGraph =
-        dynamic_cast<VisibilityGraphWithObjects*>(EngineRunningVisGraph::GetVisibilityGraph().GetPtr());
+        dynamic_cast<VisibilityGraphWithObjects*>(NavigationHost::GetLiveGraph().GetPtr());
     if (m_pFinder)
     {
         m_pFinder->SetAi(m_pAi);

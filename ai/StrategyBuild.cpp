@@ -1,10 +1,10 @@
 #include "ai/StrategyBuild.h"
 
 #include "ai/Ai.h"
+#include "ai/NavigationHost.h"
 #include "foundation/File.h"
 #include "game/TakeableCrate.h"
 #include "scene/BoundingSphere.h"
-#include "states/EngineRunningVisGraph.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,7 +117,7 @@ TakeableCrate* StrategyBuild::FindPiece(const std::string& type)
     for (TakeableCrate* pCrate : m_pAi->GetRoomCrates())
     {
         if (pCrate->GetState() != TAKEN && pCrate->GetType() == type && !IsPieceUsed(pCrate->GetId()) &&
-            !EngineRunningVisGraph::PieceSupportsOthers(pCrate, m_pAi->GetLevel()))
+            !NavigationHost::PieceSupportsOthers(pCrate, m_pAi->GetLevel()))
         {
             candidates.push_back(pCrate);
         }

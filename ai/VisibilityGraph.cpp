@@ -2,11 +2,24 @@
 
 #include "foundation/ProcessState.h"
 #include "scene/SolidComponent.h"
+#include "world/NavigationGraphBuilder.h"
 
 #include <algorithm>
 
 namespace Trevalder
 {
+
+namespace
+{
+
+// Every room has the graphs of its scene built here.
+void InstallRoomGraphBuilder()
+{
+    NavigationGraphBuilder::Install(&VisibilityGraph::BuildRoomGraph);
+}
+const bool s_roomGraphBuilderInstalled = ProcessState::RunAtStartUp(&InstallRoomGraphBuilder);
+
+} // namespace
 
 float VisibilityGraph::s_maxSqDist = 0;
 const bool VisibilityGraph::s_startRegistered = RegisterStartValue(&s_maxSqDist);
@@ -22,6 +35,17 @@ bool VisibilityGraph::Link::operator<(const Link& rhs) const
         return false;
     }
     return second < rhs.second;
+}
+
+SharedPtr<NavigationGraph> VisibilityGraph::BuildRoomGraph(SharedPtr<SolidComponent> pScene, float radius)
+{
+    SharedPtr<VisibilityGraph> pGraph(new VisibilityGraph);
+    if (pScene)
+    {
+        pGraph->SetScene(pScene);
+    }
+    pGraph->CreateGraph(radius);
+    return pGraph;
 }
 
 VisibilityGraph::VisibilityGraph() : m_pLevel(0), m_inOrderStale(true), m_changeCount(0)

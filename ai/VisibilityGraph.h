@@ -14,12 +14,17 @@
 //
 // This base knows only the scene; the variants that also know the room's
 // crates override the piece updates and the visibility test.
+//
+// A room keeps its graphs as navigation graphs (world/NavigationGraph.h)
+// and has them built by BuildRoomGraph, installed as its builder at
+// start-up.
 #ifndef TREVALDER_VISIBILITY_GRAPH_H
 #define TREVALDER_VISIBILITY_GRAPH_H
 
 #include "foundation/SharedPtr.h"
 #include "foundation/VertexBase.h"
 #include "scene/SolidComponent.h"
+#include "world/NavigationGraph.h"
 
 #include <map>
 #include <vector>
@@ -30,7 +35,7 @@ namespace Trevalder
 class Level;
 class Takeable;
 
-class VisibilityGraph : public Shareable
+class VisibilityGraph : public NavigationGraph
 {
 public:
     typedef std::vector<VertexBase> PointList;
@@ -58,6 +63,11 @@ public:
         std::vector<int> indices;
     };
     typedef std::map<VertexBase, NodeLinks> NodeMap;
+
+    // A room's graph for walkers of the radius: a plain graph whose nodes
+    // are the scene's visibility points (none without a scene), linked for
+    // the radius.
+    static SharedPtr<NavigationGraph> BuildRoomGraph(SharedPtr<SolidComponent> pScene, float radius);
 
     VisibilityGraph();
     ~VisibilityGraph() override;

@@ -19,7 +19,8 @@ namespace
 
 // The player asks whether it rests on a piece, and every crate carrier
 // tests a piece's box, through these tests; every announced take and drop
-// brings the graph up to date through the notifier.
+// brings the graph up to date through the notifier; the rival plans over
+// the graph and asks whether a crate supports others.
 void InstallTests()
 {
     Player::SetPieceSupportTest(&EngineRunningVisGraph::PieceSupportsObject);
@@ -27,6 +28,7 @@ void InstallTests()
                              &EngineRunningVisGraph::AllPieceCornersSupported});
     SingleNotifier::SetGraphUpkeep(&EngineRunningVisGraph::RecalcVisGraphPieceTaken,
                                    &EngineRunningVisGraph::RecalcVisGraphPieceDropped);
+    NavigationHost::Install({&EngineRunningVisGraph::GetVisibilityGraph, &EngineRunningVisGraph::PieceSupportsOthers});
 }
 const bool registered = ProcessState::RunAtStartUp(&InstallTests);
 

@@ -15,12 +15,14 @@
 // volume (taken or out of play) meets and supports nothing.  The lower
 // folders reach this base through seams they own, given at start-up: the
 // player asks whether it rests on a piece (Player::SetPieceSupportTest), a
-// crate carrier tests a piece's box (PieceMover::SetBoxTests), and the piece
+// crate carrier tests a piece's box (PieceMover::SetBoxTests), the piece
 // notifier has the graph follow each take and drop
-// (SingleNotifier::SetGraphUpkeep).
+// (SingleNotifier::SetGraphUpkeep), and the rival plans over the graph and
+// asks whether a crate supports others (NavigationHost).
 #ifndef TREVALDER_ENGINE_RUNNING_VIS_GRAPH_H
 #define TREVALDER_ENGINE_RUNNING_VIS_GRAPH_H
 
+#include "ai/NavigationHost.h"
 #include "ai/VisibilityGraph.h"
 #include "engine/EngineRunningBase.h"
 
@@ -34,8 +36,9 @@ class VisibleGameObject;
 class EngineRunningVisGraph : public EngineRunningBase
 {
 public:
-    // The clearance radius of every build and update of the shared graph.
-    static constexpr float LINE_OF_SIGHT_RADIUS = 0.5f;
+    // The clearance radius of every build and update of the shared graph:
+    // the one the rival plans with.
+    static constexpr float LINE_OF_SIGHT_RADIUS = NavigationHost::LINE_OF_SIGHT_RADIUS;
     // The longest link of every graph.
     static constexpr float MAX_LINK_LENGTH = 1000.0f;
 

@@ -60,11 +60,9 @@ const Exception EXCEPTIONS[] = {
     {"scene/DayNightSky.h", "world/Lighting.h", "the sky sets the light of the rooms"},
     {"scene/Earthquake.*", "world/*", "the earthquake's server is a special recipient"},
     {"scene/CompositeFactory.cpp", "ai/VisibilityPoint.h", "scene files hold visibility points, made by their extension"},
-    {"world/Room.cpp", "ai/VisibilityGraph.h", "a room builds and keeps the navigation graphs of its scene, one per walker size"},
     {"world/LevelServeOnFly.cpp", "game/LevelFactory*.h", "the level server makes the level generator's factory and has it build each level"},
     {"world/GameObjectFactory.cpp", "game/*", "the level-file factory makes the game's stupids, bonuses, crates, sheds and home targets by type name"},
     {"world/GameObjectFactory.cpp", "ai/Ai.h", "the level-file factory makes the rival by type name"},
-    {"ai/*.cpp", "states/EngineRunningVisGraph.h", "the rival plans over the running state's live navigation graph and asks the state's crate tests"},
     {"game/*Behaviour.h", "ai/SeekBehaviourBase.h", "a crocodile chases chicks and runs home along paths found over the navigation graph"},
 };
 

@@ -1,9 +1,9 @@
 #include "world/Room.h"
 
-#include "ai/VisibilityGraph.h"
 #include "foundation/File.h"
 #include "foundation/Matrix.h"
 #include "scene/Frustum.h"
+#include "world/NavigationGraphBuilder.h"
 
 #include <GL/gl.h>
 
@@ -116,20 +116,18 @@ int Room::GetNumberOfPolygons() const
     return m_pScene ? m_pScene->GetNumberOfPolygons() : 0;
 }
 
-SharedPtr<VisibilityGraph> Room::GetVisibilityGraph(float radius)
+SharedPtr<NavigationGraph> Room::GetVisibilityGraph(float radius)
 {
-    std::map<float, SharedPtr<VisibilityGraph> >::iterator it = m_graphs.find(radius);
+    std::map<float, SharedPtr<NavigationGraph> >::iterator it = m_graphs.find(radius);
     if (it != m_graphs.end())
     {
         return it->second;
     }
-    SharedPtr<VisibilityGraph> pGraph(new VisibilityGraph);
-    if (m_pScene)
+    SharedPtr<NavigationGraph> pGraph = NavigationGraphBuilder::BuildGraph(m_pScene, radius);
+    if (pGraph)
     {
-        pGraph->SetScene(m_pScene);
+        m_graphs[radius] = pGraph;
     }
-    pGraph->CreateGraph(radius);
-    m_graphs[radius] = pGraph;
     return pGraph;
 }
 

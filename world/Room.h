@@ -12,12 +12,16 @@
 // A room whose scene did not load (the level builder keeps such a room)
 // draws nothing, adds no heights, counts no polygons and gives graphs
 // without nodes.
+//
+// The room has its graphs built by the builder the path finding installs
+// (world/NavigationGraphBuilder.h); without one it makes no graph.
 #ifndef TREVALDER_ROOM_H
 #define TREVALDER_ROOM_H
 
 #include "foundation/SharedPtr.h"
 #include "scene/SolidComponent.h"
 #include "world/Lighting.h"
+#include "world/NavigationGraph.h"
 
 #include <map>
 #include <string>
@@ -28,7 +32,6 @@ namespace Trevalder
 class BoundingSphere;
 class HeightServer;
 class Level;
-class VisibilityGraph;
 
 class Room : public Shareable
 {
@@ -53,8 +56,9 @@ public:
     void GetHeightServer(HeightServer* pHeightServer, const BoundingSphere& sphere);
     int GetNumberOfPolygons() const;
     // The graph for characters of the radius, built on the first request
-    // for that exact radius and kept for the life of the room.
-    SharedPtr<VisibilityGraph> GetVisibilityGraph(float radius);
+    // for that exact radius and kept for the life of the room; null, and
+    // nothing kept, while no builder is installed.
+    SharedPtr<NavigationGraph> GetVisibilityGraph(float radius);
 
     int GetId() const { return m_id; }
     int GetLevelId() const { return m_levelId; }
@@ -82,7 +86,7 @@ private:
     bool m_hasWater;
     float m_waterHeight;
     float m_fogDensity;
-    std::map<float, SharedPtr<VisibilityGraph> > m_graphs;
+    std::map<float, SharedPtr<NavigationGraph> > m_graphs;
     std::string m_name;
 };
 

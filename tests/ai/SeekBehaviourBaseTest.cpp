@@ -3,12 +3,14 @@
 #include "scene/BoundingSphere.h"
 #include "support/CharacterWorld.h"
 #include "support/CrateYard.h"
+#include "world/NavigationGraphBuilder.h"
 #include "world/Npc.h"
 #include "world/Target.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 using namespace Trevalder;
@@ -70,6 +72,18 @@ protected:
             children.push_back({"b.visb", 3.5f, 1, 3, 0});
         }
         m_files.Write("room.comp", CompositeFile(children));
+    }
+
+    // The character in the wall room, 5 behind the wall, seeking a target
+    // 5 in front of it.
+    std::unique_ptr<CrateYard> EnterWallRoom(bool markers)
+    {
+        WriteWallRoom(markers);
+        std::unique_ptr<CrateYard> pYard(new CrateYard(1, "room.comp"));
+        m_pNpc->SetLevel(pYard->GetLevel());
+        Place(m_pNpc.GetPtr(), 0, 0, -5);
+        m_pSeek->SetTarget(TargetAt(0, 1, 5));
+        return pYard;
     }
 
     SharedPtr<Npc> m_pNpc;
@@ -171,16 +185,29 @@ TEST_F(SeekBehaviourBaseTest, WithoutAGraphKeepsTheOldPath)
     EXPECT_EQ(VertexBase(3, 0, 3), m_pSeek->GetPath().front());
 }
 
+// A room that has no graph built for it (no builder installed): the same.
+TEST_F(SeekBehaviourBaseTest, InARoomWithoutAGraphBuilderKeepsTheOldPath)
+{
+    std::unique_ptr<CrateYard> pYard = EnterWallRoom(true);
+    m_pSeek->AddPathPoint(VertexBase(3, 0, 3));
+    NavigationGraphBuilder::Install(0);
+    EXPECT_FALSE(m_pSeek->GetVisibilityGraph());
+    EXPECT_FALSE(m_pSeek->GetPathFinder());
+    EXPECT_EQ(1, m_pSeek->CreatePath());
+    ASSERT_EQ(1u, m_pSeek->GetPath().size());
+    EXPECT_EQ(VertexBase(3, 0, 3), m_pSeek->GetPath().front());
+
+    // The path finding's builder installed: the room's graph leads round.
+    NavigationGraphBuilder::Install(&VisibilityGraph::BuildRoomGraph);
+    EXPECT_EQ(0, m_pSeek->CreatePath());
+}
+
 // The path starts at the raised start and leads round the wall; the
 // character walks it without touching the wall and reaches the target.
 TEST_F(SeekBehaviourBaseTest, WalksThePathFoundOverItsRoomsGraph)
 {
-    WriteWallRoom(true);
-    CrateYard yard(1, "room.comp");
-    m_pNpc->SetLevel(yard.GetLevel());
-    Place(m_pNpc.GetPtr(), 0, 0, -5);
+    std::unique_ptr<CrateYard> pYard = EnterWallRoom(true);
     m_pNpc->RefreshHeightServer();
-    m_pSeek->SetTarget(TargetAt(0, 1, 5));
     m_pSeek->AddPathPoint(VertexBase(9, 9, 9));
     ASSERT_EQ(0, m_pSeek->CreatePath());
     const std::vector<VertexBase> path(m_pSeek->GetPath().begin(), m_pSeek->GetPath().end());
@@ -204,16 +231,13 @@ TEST_F(SeekBehaviourBaseTest, WalksThePathFoundOverItsRoomsGraph)
 // Nothing that a search reads changed: the answer would be the same.
 TEST_F(SeekBehaviourBaseTest, RepeatsAFailedSearchOnlyOnceTheGraphOrAnEndChanged)
 {
-    WriteWallRoom(false);
-    CrateYard yard(1, "room.comp");
-    m_pNpc->SetLevel(yard.GetLevel());
-    Place(m_pNpc.GetPtr(), 0, 0, -5);
-    m_pSeek->SetTarget(TargetAt(0, 1, 5));
+    std::unique_ptr<CrateYard> pYard = EnterWallRoom(false);
     EXPECT_EQ(1, m_pSeek->CreatePath());
     EXPECT_EQ(1, m_pSeek->CreatePath());
     EXPECT_EQ(1, m_pSeek->m_finders);
 
-    yard.GetLevel()->GetRoom()->GetVisibilityGraph(0.5f)->AddPoint(VertexBase(0, 1, 0));
+    // The room's graph for the character's radius, 0.5.
+    m_pSeek->GetVisibilityGraph()->AddPoint(VertexBase(0, 1, 0));
     EXPECT_EQ(1, m_pSeek->CreatePath());
     EXPECT_EQ(2, m_pSeek->m_finders);
     Place(m_pNpc.GetPtr(), 0.5f, 0, -5);

@@ -5,6 +5,7 @@
 #include "support/LeafFiles.h"
 #include "support/ReportCapture.h"
 #include "world/HeightServer.h"
+#include "world/NavigationGraphBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,39 @@ protected:
         return m_room.Load("test.room");
     }
 
+    // The room's graph for the radius, as the path finding built it.
+    SharedPtr<VisibilityGraph> Graph(float radius)
+    {
+        return dynamic_cast<VisibilityGraph*>(m_room.GetVisibilityGraph(radius).GetPtr());
+    }
+
     SceneFiles m_files;
     Room m_room{7, 3};
+};
+
+// What a room asked the recording builder for: its scene and the radius.
+struct GraphRequest
+{
+    SolidComponent* pScene;
+    float radius;
+    bool operator==(const GraphRequest& rhs) const { return pScene == rhs.pScene && radius == rhs.radius; }
+};
+std::vector<GraphRequest> s_requests;
+
+SharedPtr<NavigationGraph> RecordingBuild(SharedPtr<SolidComponent> pScene, float radius)
+{
+    s_requests.push_back({pScene.GetPtr(), radius});
+    return SharedPtr<NavigationGraph>(new NavigationGraph);
+}
+
+class RoomGraphBuilderTest : public RoomTest
+{
+protected:
+    void TearDown() override
+    {
+        NavigationGraphBuilder::Install(&VisibilityGraph::BuildRoomGraph);
+        s_requests.clear();
+    }
 };
 
 } // namespace
@@ -164,17 +196,41 @@ TEST_F(RoomTest, RoomWhoseSceneFailedHasNothingToDrawCollideWithOrNavigate)
     HeightServer heights;
     m_room.GetHeightServer(&heights, BoundingSphere(VertexBase(), 100));
     EXPECT_EQ(heights.GetNumHeightPolys() + heights.GetNumWallPolys(), 0);
-    EXPECT_EQ(m_room.GetVisibilityGraph(0.5f)->GetNumNodes(), 0);
+    ASSERT_TRUE(Graph(0.5f));
+    EXPECT_EQ(Graph(0.5f)->GetNumNodes(), 0);
 }
 
 TEST_F(RoomTest, OneGraphPerWalkerRadius)
 {
     ASSERT_TRUE(LoadRoom(RoomLines(1, "0")));
-    SharedPtr<VisibilityGraph> first = m_room.GetVisibilityGraph(0.5f);
-    EXPECT_EQ(m_room.GetVisibilityGraph(0.5f), first);
-    SharedPtr<VisibilityGraph> wider = m_room.GetVisibilityGraph(0.6f);
+    SharedPtr<VisibilityGraph> first = Graph(0.5f);
+    EXPECT_EQ(Graph(0.5f), first);
+    SharedPtr<VisibilityGraph> wider = Graph(0.6f);
     EXPECT_NE(wider, first);
     // Built over the room's scene: its marker is a node.
     EXPECT_EQ(first->GetScene(), m_room.GetScene());
     EXPECT_TRUE(first->IsNode(VertexBase(2, 0, 3)));
+}
+
+// The room asks the builder installed for each radius once, with its
+// scene, and keeps what it gets; without a builder it makes no graph and
+// keeps none, so that a later builder is asked.
+TEST_F(RoomGraphBuilderTest, AsksTheInstalledBuilderOncePerRadiusAndMakesNoGraphWithoutOne)
+{
+    ASSERT_TRUE(LoadRoom(RoomLines(1, "0")));
+    SolidComponent* pScene = m_room.GetScene().GetPtr();
+    NavigationGraphBuilder::Install(0);
+    EXPECT_FALSE(m_room.GetVisibilityGraph(0.5f));
+
+    NavigationGraphBuilder::Install(&RecordingBuild);
+    SharedPtr<NavigationGraph> first = m_room.GetVisibilityGraph(0.5f);
+    EXPECT_TRUE(first);
+    EXPECT_EQ(m_room.GetVisibilityGraph(0.5f), first);
+    EXPECT_NE(m_room.GetVisibilityGraph(0.6f), first);
+    EXPECT_EQ(s_requests, (std::vector<GraphRequest>{{pScene, 0.5f}, {pScene, 0.6f}}));
+
+    NavigationGraphBuilder::Install(0);
+    EXPECT_EQ(m_room.GetVisibilityGraph(0.5f), first);
+    EXPECT_FALSE(m_room.GetVisibilityGraph(0.7f));
+    EXPECT_EQ(s_requests.size(), 2u);
 }
