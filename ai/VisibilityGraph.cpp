@@ -22,7 +22,7 @@ const bool s_roomGraphBuilderInstalled = ProcessState::RunAtStartUp(&InstallRoom
 } // namespace
 
 float VisibilityGraph::s_maxSqDist = 0;
-const bool VisibilityGraph::s_startRegistered = RegisterStartValue(&s_maxSqDist);
+const bool VisibilityGraph::s_startRegistered = RegisterEmptyStart(&s_maxSqDist);
 
 bool VisibilityGraph::Link::operator<(const Link& rhs) const
 {

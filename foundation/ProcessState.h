@@ -45,7 +45,10 @@ public:
 
 // Registers a static that returns to the value it holds now.  Called from
 // the static's own file, right after its definition, so that the value it
-// keeps is the one the static starts with.
+// keeps is the one the static starts with; only for a static that no other
+// file's initialiser writes (the order of the files' initialisers is not
+// fixed).  A hook that other files install at start-up registers with
+// RegisterEmptyStart.
 template <class T>
 bool RegisterStartValue(T* pValue)
 {
@@ -61,6 +64,20 @@ bool RegisterStartValue(T* pValue)
     };
     // Kept for the rest of the run, as the registry is.
     return ProcessState::Register(new Start{pValue, *pValue}, &Start::Restore);
+}
+
+// Registers a static whose start is empty (a null pointer or function, 0),
+// whatever other files' initialisers install in it before this runs: for
+// the hooks a higher folder installs at start-up with RunAtStartUp, which a
+// reset empties and the set-up installs again.
+template <class T>
+bool RegisterEmptyStart(T* pValue)
+{
+    struct Empty
+    {
+        static void Restore(void* pOwner) { *static_cast<T*>(pOwner) = T(); }
+    };
+    return ProcessState::Register(pValue, &Empty::Restore);
 }
 
 } // namespace Trevalder

@@ -8,7 +8,7 @@ namespace Trevalder
 namespace
 {
 LevelSession::Finder s_find = 0;
-const bool s_startRegistered = RegisterStartValue(&s_find);
+const bool s_startRegistered = RegisterEmptyStart(&s_find);
 } // namespace
 
 void LevelSession::SetFinder(Finder find)

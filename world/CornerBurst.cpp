@@ -7,7 +7,7 @@ namespace Trevalder
 {
 
 CornerBurst::Maker CornerBurst::s_maker = 0;
-const bool CornerBurst::s_startRegistered = RegisterStartValue(&s_maker);
+const bool CornerBurst::s_startRegistered = RegisterEmptyStart(&s_maker);
 
 void CornerBurst::SetMaker(Maker maker)
 {

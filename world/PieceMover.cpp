@@ -47,7 +47,7 @@ const PieceMover::BoxTests NO_BOX_TESTS = {&NothingMeets, &NothingMeets, &AllSup
 
 PieceMover::BoxTests PieceMover::s_boxTests = NO_BOX_TESTS;
 PieceMover::EndNotice PieceMover::s_endNotice = 0;
-const bool PieceMover::s_startRegistered = RegisterStartValue(&s_endNotice);
+const bool PieceMover::s_startRegistered = RegisterEmptyStart(&s_endNotice);
 
 void PieceMover::SetBoxTests(const BoxTests& tests)
 {

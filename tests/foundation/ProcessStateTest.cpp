@@ -80,6 +80,16 @@ TEST(ProcessState, StartValuesComeBack)
     EXPECT_EQ("start", s_name);
 }
 
+TEST(ProcessState, AHookInstalledBeforeItsRegistrationStillStartsEmpty)
+{
+    static int (*s_hook)() = 0;
+    s_hook = &ReadValue;
+    static const bool s_registered = RegisterEmptyStart(&s_hook);
+    ASSERT_TRUE(s_registered);
+    ProcessState::ResetAll();
+    EXPECT_EQ(nullptr, s_hook);
+}
+
 TEST(ProcessState, AValueReadOnceIsReadAgainAfterAReset)
 {
     static ReadOnce<int> s_value(&ReadValue);
