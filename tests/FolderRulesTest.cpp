@@ -61,8 +61,6 @@ const Exception EXCEPTIONS[] = {
     {"scene/Earthquake.*", "world/*", "the earthquake's server is a special recipient"},
     {"scene/CompositeFactory.cpp", "ai/VisibilityPoint.h", "scene files hold visibility points, made by their extension"},
     {"world/LevelServeOnFly.cpp", "game/LevelFactory*.h", "the level server makes the level generator's factory and has it build each level"},
-    {"world/GameObjectFactory.cpp", "game/*", "the level-file factory makes the game's stupids, bonuses, crates, sheds and home targets by type name"},
-    {"world/GameObjectFactory.cpp", "ai/Ai.h", "the level-file factory makes the rival by type name"},
     {"game/*Behaviour.h", "ai/SeekBehaviourBase.h", "a crocodile chases chicks and runs home along paths found over the navigation graph"},
 };
 
