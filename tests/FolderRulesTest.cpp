@@ -60,7 +60,6 @@ const Exception EXCEPTIONS[] = {
     {"scene/DayNightSky.h", "world/Lighting.h", "the sky sets the light of the rooms"},
     {"scene/Earthquake.*", "world/*", "the earthquake's server is a special recipient"},
     {"scene/CompositeFactory.cpp", "ai/VisibilityPoint.h", "scene files hold visibility points, made by their extension"},
-    {"world/LevelServeOnFly.cpp", "game/LevelFactory*.h", "the level server makes the level generator's factory and has it build each level"},
     {"game/*Behaviour.h", "ai/SeekBehaviourBase.h", "a crocodile chases chicks and runs home along paths found over the navigation graph"},
 };
 

@@ -2,28 +2,56 @@
 
 #include "engine/Engine.h"
 #include "foundation/File.h"
-#include "game/LevelFactorySimple.h"
+#include "foundation/ProcessState.h"
+#include "foundation/ReportError.h"
+#include "world/LevelMaker.h"
 
 namespace Trevalder
 {
 
+namespace
+{
+LevelServeOnFly::MakeLevelMaker s_makeDefault = 0;
+
+// A reset empties the hook whatever it held when this file's statics were
+// initialised (game/ may have installed its maker before that); the
+// installing set-up then runs again.
+void ForgetDefaultMaker()
+{
+    s_makeDefault = 0;
+}
+const bool s_resetRegistered = ProcessState::Register(&ForgetDefaultMaker);
+} // namespace
+
 LevelServeOnFly::LevelServeOnFly() {}
 
 LevelServeOnFly::~LevelServeOnFly() {}
+
+LevelServeOnFly::MakeLevelMaker LevelServeOnFly::SetDefaultMaker(MakeLevelMaker make)
+{
+    MakeLevelMaker before = s_makeDefault;
+    s_makeDefault = make;
+    return before;
+}
 
 void LevelServeOnFly::Clear()
 {
     m_pLevel = SharedPtr<Level>();
 }
 
-void LevelServeOnFly::SetLevelFactory(SharedPtr<LevelFactory> pFactory)
+void LevelServeOnFly::SetLevelFactory(SharedPtr<LevelMaker> pFactory)
 {
     m_pFactory = pFactory;
 }
 
 bool LevelServeOnFly::Load(const std::string& name)
 {
-    m_pFactory = new LevelFactorySimple;
+    m_pFactory = s_makeDefault ? s_makeDefault() : 0;
+    if (!m_pFactory)
+    {
+        ReportError("No level maker to read the level creator file.");
+        return false;
+    }
     File file;
     if (!file.OpenRead(name))
     {
