@@ -59,7 +59,6 @@ const Exception EXCEPTIONS[] = {
     {"scene/*", "world/Function*.h", "moving solids and particles move along motion functions"},
     {"scene/DayNightSky.h", "world/Lighting.h", "the sky sets the light of the rooms"},
     {"scene/Earthquake.*", "world/*", "the earthquake's server is a special recipient"},
-    {"scene/CompositeFactory.cpp", "ai/VisibilityPoint.h", "scene files hold visibility points, made by their extension"},
     {"game/*Behaviour.h", "ai/SeekBehaviourBase.h", "a crocodile chases chicks and runs home along paths found over the navigation graph"},
 };
 
