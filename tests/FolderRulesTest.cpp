@@ -48,7 +48,6 @@ const Exception EXCEPTIONS[] = {
     {"engine/EngineMenuState.*", "scene/*", "a menu screen draws its menu over a background quad"},
     {"engine/EngineMenuState.*", "world/Lighting.h", "a menu screen lights its menu as a room is lit"},
     {"engine/KeymapPrinter.*", "scene/*", "the key help draws its captions and key caps as scene nodes"},
-    {"engine/KeymapPrinter.*", "game/Effect.h", "the key help bursts particles over a pressed key"},
     {"engine/*Camera*", "world/*", "cameras follow the player's character through its room, or move along a motion function"},
     {"engine/ThirdPersonCameraBase.h", "scene/BoundingSphere.h", "a third-person camera keeps its own sphere clear of walls"},
     {"engine/ClientReceiveThread.h", "world/ReceiveThread.h", "the network client's thread is a receiver of world messages"},
