@@ -7,16 +7,11 @@ namespace Trevalder
 
 namespace
 {
+// Empty after a reset, whatever it held as this file's statics were
+// initialised (game/ may have installed its maker before); the installing
+// set-up then runs again.
 KeyHelpBurst::Maker s_maker = 0;
-
-// A reset empties the hook whatever it held when this file's statics were
-// initialised (game/ may have installed its maker before that); the
-// installing set-up then runs again.
-void ForgetMaker()
-{
-    s_maker = 0;
-}
-const bool s_resetRegistered = ProcessState::Register(&ForgetMaker);
+const bool s_resetRegistered = RegisterResetValue(&s_maker, KeyHelpBurst::Maker(0));
 } // namespace
 
 KeyHelpBurst::Maker KeyHelpBurst::SetMaker(Maker make)

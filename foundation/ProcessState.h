@@ -43,11 +43,11 @@ public:
     static void ResetAll();
 };
 
-// Registers a static that returns to the value it holds now.  Called from
-// the static's own file, right after its definition, so that the value it
-// keeps is the one the static starts with.
+// Registers a static that returns to the value given, whatever it holds
+// when it registers: for a hook that a higher folder's start-up set-up may
+// fill before the statics of the hook's own file are initialised.
 template <class T>
-bool RegisterStartValue(T* pValue)
+bool RegisterResetValue(T* pValue, T value)
 {
     struct Start
     {
@@ -60,7 +60,16 @@ bool RegisterStartValue(T* pValue)
         }
     };
     // Kept for the rest of the run, as the registry is.
-    return ProcessState::Register(new Start{pValue, *pValue}, &Start::Restore);
+    return ProcessState::Register(new Start{pValue, value}, &Start::Restore);
+}
+
+// Registers a static that returns to the value it holds now.  Called from
+// the static's own file, right after its definition, so that the value it
+// keeps is the one the static starts with.
+template <class T>
+bool RegisterStartValue(T* pValue)
+{
+    return RegisterResetValue(pValue, *pValue);
 }
 
 } // namespace Trevalder

@@ -11,16 +11,11 @@ namespace Trevalder
 
 namespace
 {
+// Empty after a reset, whatever it held as this file's statics were
+// initialised (game/ may have installed its maker before); the installing
+// set-up then runs again.
 LevelServeOnFly::MakeLevelMaker s_makeDefault = 0;
-
-// A reset empties the hook whatever it held when this file's statics were
-// initialised (game/ may have installed its maker before that); the
-// installing set-up then runs again.
-void ForgetDefaultMaker()
-{
-    s_makeDefault = 0;
-}
-const bool s_resetRegistered = ProcessState::Register(&ForgetDefaultMaker);
+const bool s_resetRegistered = RegisterResetValue(&s_makeDefault, LevelServeOnFly::MakeLevelMaker(0));
 } // namespace
 
 LevelServeOnFly::LevelServeOnFly() {}

@@ -80,6 +80,17 @@ TEST(ProcessState, StartValuesComeBack)
     EXPECT_EQ("start", s_name);
 }
 
+// A hook that a set-up filled before its own file registered it still
+// returns to the value given, not to what it held then.
+TEST(ProcessState, AResetValueIsTheOneGivenWhateverTheStaticHeld)
+{
+    static int s_hook = 5;
+    static const bool s_registered = RegisterResetValue(&s_hook, 0);
+    ASSERT_TRUE(s_registered);
+    ProcessState::ResetAll();
+    EXPECT_EQ(0, s_hook);
+}
+
 TEST(ProcessState, AValueReadOnceIsReadAgainAfterAReset)
 {
     static ReadOnce<int> s_value(&ReadValue);
