@@ -18,6 +18,7 @@
 #include "game/TakeableCrate.h"
 #include "scene/BoundingSphere.h"
 #include "scene/Earthquake.h"
+#include "world/GameObjectFactory.h"
 #include "world/Level.h"
 
 #include <cstdlib>
@@ -26,6 +27,9 @@
 
 namespace Trevalder
 {
+
+// Hand-made level files name the rival "ai" (world/GameObjectFactory.h).
+const bool s_typeRegistered = GameObjectFactory::RegisterType<Ai>("ai");
 
 const VertexBase Ai::INITIAL_PIECE_POS(-50, 1, 50);
 const char* const Ai::FINDERS_FILE = "findbuild.txt";

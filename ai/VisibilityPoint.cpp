@@ -2,10 +2,22 @@
 
 #include "ai/VisibilityGraph.h"
 #include "foundation/Matrix.h"
+#include "foundation/ProcessState.h"
 #include "foundation/SceneVertex.h"
+#include "scene/CompositeFactory.h"
 
 namespace Trevalder
 {
+
+namespace
+{
+// Scene files hold navigation markers as children named "*.visb".
+void RegisterMarkerExtension()
+{
+    CompositeFactory::Instance()->Register("visb", &CompositeFactory::Make<VisibilityPoint>);
+}
+const bool s_registered = ProcessState::RunAtStartUp(&RegisterMarkerExtension);
+} // namespace
 
 SharedPtr<SolidComponent> VisibilityPoint::Clone() const
 {

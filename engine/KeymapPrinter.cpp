@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "foundation/File.h"
 #include "foundation/ReportError.h"
-#include "game/Effect.h"
+#include "scene/ParticleCount.h"
 #include "scene/SolidComponent.h"
 #include "scene/TextWriter.h"
 
@@ -108,7 +108,7 @@ bool KeymapPrinter::Init()
         return false;
     }
     float n = pEngine->GetConfigFloat("key_num_particles");
-    const float most = static_cast<float>(ExplosionEffect::MAX_PARTICLES);
+    const float most = static_cast<float>(MAX_PARTICLE_COUNT);
     // Beyond what a burst may hold, the count would not fit the conversion (or
     // the memory); what is not a number counts as none.
     if (!(n >= -most && n <= most))
@@ -120,13 +120,11 @@ bool KeymapPrinter::Init()
     {
         return false;
     }
-    ExplosionEffect* pEffect = new ExplosionEffect;
-    pEffect->Init(count, particle, PARTICLE_SPEED, PARTICLE_TIME);
-    SetEffect(pEffect);
+    SetEffect(KeyHelpBurst::Make(count, particle, PARTICLE_SPEED, PARTICLE_TIME));
     return true;
 }
 
-void KeymapPrinter::SetEffect(Effect* pEffect)
+void KeymapPrinter::SetEffect(KeyHelpBurst* pEffect)
 {
     m_pEffect = pEffect;
 }

@@ -17,6 +17,8 @@
 // as those of drawing one after another.  The joystick layout puts button A, 1.5 cells
 // square, at (x + 1.5, y) and button B diagonally below and to its right,
 // then the two joystick captions.  The burst draws after either layout.
+// The burst is the key help's own (engine/KeyHelpBurst.h), made by the maker
+// the game installs; without one the key help has no burst.
 //
 // Captions come from the keys text file: "language", "-" and the value of
 // "keys_text" ("english-keys.text"), versioned, holding five text records
@@ -26,6 +28,7 @@
 #ifndef TREVALDER_KEYMAP_PRINTER_H
 #define TREVALDER_KEYMAP_PRINTER_H
 
+#include "engine/KeyHelpBurst.h"
 #include "engine/Keymap.h"
 #include "foundation/SharedPtr.h"
 #include "scene/TextLeaf.h"
@@ -35,8 +38,6 @@
 
 namespace Trevalder
 {
-
-class Effect;
 
 class KeymapPrinter
 {
@@ -52,14 +53,14 @@ public:
 
     // Loads the icons ("button", "joy_a", "joy_b" with their alpha images),
     // the captions and the burst ("key_num_particles" particles of the solid
-    // "key_particle", at most ExplosionEffect::MAX_PARTICLES); false after
-    // reporting the first failure (a particle count of 0 fails without a
-    // report of its own).
+    // "key_particle", at most MAX_PARTICLE_COUNT); false after reporting the
+    // first failure (a particle count of 0 fails without a report of its
+    // own).  With no burst maker installed the key help holds no burst.
     bool Init();
 
-    // Holds the effect (null lets go of the one held).
-    void SetEffect(Effect* pEffect);
-    Effect* GetEffect() const { return m_pEffect.GetPtr(); }
+    // Holds the burst (null lets go of the one held).
+    void SetEffect(KeyHelpBurst* pEffect);
+    KeyHelpBurst* GetEffect() const { return m_pEffect.GetPtr(); }
 
     void Draw(float x, float y);
     void DrawJoystick(float x, float y);
@@ -93,7 +94,7 @@ private:
     TexturedQuad m_joyBIcon;
     TextLeaf m_joyActionCaption;
     TextLeaf m_joyViewCaption;
-    SharedPtr<Effect> m_pEffect;
+    SharedPtr<KeyHelpBurst> m_pEffect;
     Mode m_mode;
     // The character each shown function had at the last keyboard drawing.
     std::map<Keymap::FunctionName, char> m_shownKeys;

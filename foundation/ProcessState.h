@@ -43,14 +43,10 @@ public:
     static void ResetAll();
 };
 
-// Registers a static that returns to the value it holds now.  Called from
-// the static's own file, right after its definition, so that the value it
-// keeps is the one the static starts with; only for a static that no other
-// file's initialiser writes (the order of the files' initialisers is not
-// fixed).  A hook that other files install at start-up registers with
-// RegisterEmptyStart.
+// Registers a static that returns to the value given, whatever it holds
+// when it registers.
 template <class T>
-bool RegisterStartValue(T* pValue)
+bool RegisterResetValue(T* pValue, T value)
 {
     struct Start
     {
@@ -63,7 +59,19 @@ bool RegisterStartValue(T* pValue)
         }
     };
     // Kept for the rest of the run, as the registry is.
-    return ProcessState::Register(new Start{pValue, *pValue}, &Start::Restore);
+    return ProcessState::Register(new Start{pValue, value}, &Start::Restore);
+}
+
+// Registers a static that returns to the value it holds now.  Called from
+// the static's own file, right after its definition, so that the value it
+// keeps is the one the static starts with; only for a static that no other
+// file's initialiser writes (the order of the files' initialisers is not
+// fixed).  A hook that other files install at start-up registers with
+// RegisterEmptyStart.
+template <class T>
+bool RegisterStartValue(T* pValue)
+{
+    return RegisterResetValue(pValue, *pValue);
 }
 
 // Registers a static whose start is empty (a null pointer or function, 0),
@@ -73,11 +81,7 @@ bool RegisterStartValue(T* pValue)
 template <class T>
 bool RegisterEmptyStart(T* pValue)
 {
-    struct Empty
-    {
-        static void Restore(void* pOwner) { *static_cast<T*>(pOwner) = T(); }
-    };
-    return ProcessState::Register(pValue, &Empty::Restore);
+    return RegisterResetValue(pValue, T());
 }
 
 } // namespace Trevalder

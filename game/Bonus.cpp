@@ -4,12 +4,16 @@
 #include "foundation/File.h"
 #include "game/LevelSession.h"
 #include "scene/BoundingSphere.h"
+#include "world/GameObjectFactory.h"
 #include "world/Message.h"
 
 #include <string>
 
 namespace Trevalder
 {
+
+// Hand-made level files name a bonus "bonus" (world/GameObjectFactory.h).
+const bool s_typeRegistered = GameObjectFactory::RegisterType<Bonus>("bonus");
 
 const char* const BONUS_BURST_FILE = "melonexplode.txt";
 

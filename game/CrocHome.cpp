@@ -2,10 +2,14 @@
 
 #include "engine/Engine.h"
 #include "scene/BoundingSphere.h"
+#include "world/GameObjectFactory.h"
 #include "world/Level.h"
 
 namespace Trevalder
 {
+
+// Hand-made level files name a home target "crochome" (world/GameObjectFactory.h).
+const bool s_typeRegistered = GameObjectFactory::RegisterType<CrocHome>("crochome");
 
 SharedPtr<GameObject> ChooseCrocHome(Level* pLevel, const VertexBase& from, float startSquared,
                                      bool (*beats)(float squared, float best))

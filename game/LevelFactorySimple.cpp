@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "foundation/File.h"
 #include "foundation/Orientation.h"
+#include "foundation/ProcessState.h"
 #include "foundation/ReportError.h"
 #include "foundation/StringUtils.h"
 #include "game/LevelWorkerAddRoom.h"
@@ -12,6 +13,7 @@
 #include "world/CharacterManager.h"
 #include "world/CubeMap.h"
 #include "world/Level.h"
+#include "world/LevelServeOnFly.h"
 #include "world/Player.h"
 
 namespace Trevalder
@@ -24,6 +26,18 @@ const char* const PLAYER_CHARACTER = "per";
 const float START_Y = 1;
 // Half the side of the box kept free around the player's start.
 const float START_MARGIN = 3;
+
+LevelMaker* MakeLevelFactorySimple()
+{
+    return new LevelFactorySimple;
+}
+
+// The level server reads the workers file with the level generator.
+void InstallDefaultMaker()
+{
+    LevelServeOnFly::SetDefaultMaker(&MakeLevelFactorySimple);
+}
+const bool s_installed = ProcessState::RunAtStartUp(&InstallDefaultMaker);
 
 } // namespace
 

@@ -11,6 +11,9 @@
 //
 // Workers file (versioned text data file): the number of workers, then for
 // each its name and its own lines (see the worker classes).
+//
+// It is the maker the level server makes to read the workers file
+// (world/LevelServeOnFly.h), installed there at start-up.
 #ifndef TREVALDER_LEVEL_FACTORY_SIMPLE_H
 #define TREVALDER_LEVEL_FACTORY_SIMPLE_H
 

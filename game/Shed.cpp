@@ -2,9 +2,13 @@
 
 #include "foundation/File.h"
 #include "scene/Shadow.h"
+#include "world/GameObjectFactory.h"
 
 namespace Trevalder
 {
+
+// Hand-made level files name a shed "shed" (world/GameObjectFactory.h).
+const bool s_typeRegistered = GameObjectFactory::RegisterType<Shed>("shed");
 
 bool Shed::Load(File* pFile)
 {

@@ -10,6 +10,7 @@
 #include "scene/BoundingSphere.h"
 #include "scene/Earthquake.h"
 #include "scene/Frustum.h"
+#include "world/GameObjectFactory.h"
 #include "world/Level.h"
 #include "world/Message.h"
 
@@ -17,6 +18,9 @@
 
 namespace Trevalder
 {
+
+// Hand-made level files name a stupid "stupid" (world/GameObjectFactory.h).
+const bool s_typeRegistered = GameObjectFactory::RegisterType<Stupid>("stupid");
 
 namespace
 {

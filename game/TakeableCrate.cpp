@@ -3,12 +3,16 @@
 #include "engine/Engine.h"
 #include "scene/BoundingSphere.h"
 #include "scene/Shadow.h"
+#include "world/GameObjectFactory.h"
 #include "world/HeightPoly.h"
 #include "world/Level.h"
 #include "world/Player.h"
 
 namespace Trevalder
 {
+
+// Hand-made level files name a crate "crate" (world/GameObjectFactory.h).
+const bool s_typeRegistered = GameObjectFactory::RegisterType<TakeableCrate>("crate");
 
 namespace
 {

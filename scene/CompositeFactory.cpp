@@ -1,6 +1,5 @@
 #include "scene/CompositeFactory.h"
 
-#include "ai/VisibilityPoint.h"
 #include "foundation/ProcessState.h"
 #include "scene/AttribDecorator.h"
 #include "scene/BillBoard.h"
@@ -16,8 +15,9 @@ namespace Trevalder
 CompositeFactory* CompositeFactory::Instance()
 {
     static CompositeFactory s_factory;
-    // The built-in creators only, as the program starts
-    // (foundation/ProcessState.h).
+    // The built-in creators only; the set-ups of the process state
+    // (foundation/ProcessState.h) then register the creators of the folders
+    // above again, as the program starts.
     static const bool s_resetRegistered = ProcessState::Register(&s_factory, [](void* pOwner) {
         CompositeFactory* pFactory = static_cast<CompositeFactory*>(pOwner);
         pFactory->m_creators.clear();
@@ -36,7 +36,6 @@ void CompositeFactory::RegisterBuiltIns()
 {
     Register("leaf", &Make<SolidLeaf>);
     Register("comp", &Make<SolidComposite>);
-    Register("visb", &Make<VisibilityPoint>);
     Register("move", &Make<MovingSolid>);
     Register("attr", &Make<AttribDecorator>);
     Register("bill", &Make<BillBoard>);

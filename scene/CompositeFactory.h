@@ -1,12 +1,16 @@
 // Makes an empty scene node of the class chosen by a file name's extension
-// (the text after the last "."), matched exactly and case-sensitively:
+// (the text after the last "."), matched exactly and case-sensitively.  The
+// scene's own classes are built in:
 //
-//   "leaf" SolidLeaf        "comp" SolidComposite     "visb" VisibilityPoint
-//   "move" MovingSolid      "attr" AttribDecorator    "bill" BillBoard
-//   "fire" Fire             "pbil" PulsatingBillboard "text" TextLeaf
-//   "tex3" Text3dLeaf
+//   "leaf" SolidLeaf          "comp" SolidComposite  "move" MovingSolid
+//   "attr" AttribDecorator    "bill" BillBoard       "fire" Fire
+//   "pbil" PulsatingBillboard "text" TextLeaf        "tex3" Text3dLeaf
 //
-// Any other extension, and a name without ".", makes no node.
+// The folders above register their classes from a start-up set-up of the
+// process state (ProcessState::RunAtStartUp), because a reset puts back
+// only the built-in creators: ai/ registers "visb" VisibilityPoint, the
+// navigation markers.  Any other extension, and a name without ".", makes
+// no node.
 #ifndef TREVALDER_COMPOSITE_FACTORY_H
 #define TREVALDER_COMPOSITE_FACTORY_H
 
@@ -42,7 +46,7 @@ public:
 
 private:
     CompositeFactory();
-    // The creators of the extensions listed above, and no other.
+    // The built-in creators listed above, and no other.
     void RegisterBuiltIns();
 
     std::map<std::string, Creator> m_creators;

@@ -48,7 +48,6 @@ const Exception EXCEPTIONS[] = {
     {"engine/EngineMenuState.*", "scene/*", "a menu screen draws its menu over a background quad"},
     {"engine/EngineMenuState.*", "world/Lighting.h", "a menu screen lights its menu as a room is lit"},
     {"engine/KeymapPrinter.*", "scene/*", "the key help draws its captions and key caps as scene nodes"},
-    {"engine/KeymapPrinter.*", "game/Effect.h", "the key help bursts particles over a pressed key"},
     {"engine/*Camera*", "world/*", "cameras follow the player's character through its room, or move along a motion function"},
     {"engine/ThirdPersonCameraBase.h", "scene/BoundingSphere.h", "a third-person camera keeps its own sphere clear of walls"},
     {"engine/ClientReceiveThread.h", "world/ReceiveThread.h", "the network client's thread is a receiver of world messages"},
@@ -59,10 +58,6 @@ const Exception EXCEPTIONS[] = {
     {"scene/*", "world/Function*.h", "moving solids and particles move along motion functions"},
     {"scene/DayNightSky.h", "world/Lighting.h", "the sky sets the light of the rooms"},
     {"scene/Earthquake.*", "world/*", "the earthquake's server is a special recipient"},
-    {"scene/CompositeFactory.cpp", "ai/VisibilityPoint.h", "scene files hold visibility points, made by their extension"},
-    {"world/LevelServeOnFly.cpp", "game/LevelFactory*.h", "the level server makes the level generator's factory and has it build each level"},
-    {"world/GameObjectFactory.cpp", "game/*", "the level-file factory makes the game's stupids, bonuses, crates, sheds and home targets by type name"},
-    {"world/GameObjectFactory.cpp", "ai/Ai.h", "the level-file factory makes the rival by type name"},
     {"game/*Behaviour.h", "ai/SeekBehaviourBase.h", "a crocodile chases chicks and runs home along paths found over the navigation graph"},
 };
 

@@ -1,58 +1,30 @@
 #include "world/GameObjectFactory.h"
 
-#include "ai/Ai.h"
 #include "engine/Engine.h"
-#include "game/Bonus.h"
-#include "game/CrocHome.h"
-#include "game/Shed.h"
-#include "game/Stupid.h"
-#include "game/TakeableCrate.h"
 #include "world/SortScene.h"
 
 namespace Trevalder
 {
 
-namespace
+GameObjectFactory::GameObjectFactory()
 {
-
-template <class T>
-GameObject* Make()
-{
-    return new T;
+    Register("sortscene", &Make<SortScene>);
 }
-
-struct Entry
-{
-    const char* typeName;
-    GameObject* (*make)();
-};
-
-const Entry TABLE[] = {
-    {"ai", &Make<Ai>},
-    {"stupid", &Make<Stupid>},
-    {"sortscene", &Make<SortScene>},
-    {"bonus", &Make<Bonus>},
-    {"crate", &Make<TakeableCrate>},
-    {"shed", &Make<Shed>},
-    {"crochome", &Make<CrocHome>},
-};
-
-} // namespace
 
 GameObjectFactory* GameObjectFactory::Instance()
 {
+    // Reached through this function, so that it is made before the first
+    // registration, whichever source file's statics are initialised first.
     static GameObjectFactory factory;
     return &factory;
 }
 
 SharedPtr<GameObject> GameObjectFactory::Create(const std::string& typeName)
 {
-    for (const Entry& entry : TABLE)
+    std::map<std::string, Creator>::const_iterator it = m_creators.find(typeName);
+    if (it != m_creators.end())
     {
-        if (typeName == entry.typeName)
-        {
-            return entry.make();
-        }
+        return it->second();
     }
     if (typeName == "takeable")
     {
@@ -60,6 +32,11 @@ SharedPtr<GameObject> GameObjectFactory::Create(const std::string& typeName)
         Engine::Instance()->ReportError("Specify Takeable subclass.");
     }
     return SharedPtr<GameObject>();
+}
+
+void GameObjectFactory::Register(const std::string& typeName, Creator creator)
+{
+    m_creators[typeName] = creator;
 }
 
 } // namespace Trevalder

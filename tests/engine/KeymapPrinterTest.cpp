@@ -2,7 +2,7 @@
 
 #include "engine/ConfigHack.h"
 #include "engine/Engine.h"
-#include "game/Effect.h"
+#include "game/KeyHelpExplosion.h"
 #include "scene/TextureServer.h"
 #include "support/GlContext.h"
 #include "support/LeafFiles.h"
@@ -21,11 +21,10 @@ using namespace Trevalder;
 namespace
 {
 
-// An effect that only counts what is asked of it.
-class CountingEffect : public Effect
+// A burst that only counts what is asked of it.
+class CountingEffect : public KeyHelpBurst
 {
 public:
-    bool Load(const std::string&) override { return true; }
     void Draw() override { ++draws; }
     void Reset(const VertexBase& point) override { resets.push_back(point); }
 
@@ -95,8 +94,9 @@ TEST_F(KeymapPrinterTest, InitLoadsTheIconsCaptionsAndBurst)
     ReportCapture reports;
     ASSERT_TRUE(printer.Init());
     EXPECT_TRUE(reports.Lines().empty());
-    ExplosionEffect* pBurst = dynamic_cast<ExplosionEffect*>(printer.GetEffect());
-    ASSERT_TRUE(pBurst);
+    KeyHelpExplosion* pExplosion = dynamic_cast<KeyHelpExplosion*>(printer.GetEffect());
+    ASSERT_TRUE(pExplosion); // the game's particles, from the maker it installs
+    const ExplosionEffect* pBurst = &pExplosion->GetExplosion();
     ASSERT_EQ(25u, pBurst->GetParticles().size()); // "key_num_particles"
     for (const ExplosionParticle& p : pBurst->GetParticles())
     {
@@ -159,9 +159,9 @@ TEST_F(KeymapPrinterTest, EachFailureOfInitIsReported)
     pEngine->SetConfigValue("key_num_particles", "1e30");
     KeymapPrinter printer;
     ASSERT_TRUE(printer.Init());
-    ExplosionEffect* pBurst = dynamic_cast<ExplosionEffect*>(printer.GetEffect());
+    KeyHelpExplosion* pBurst = dynamic_cast<KeyHelpExplosion*>(printer.GetEffect());
     ASSERT_TRUE(pBurst);
-    EXPECT_EQ(static_cast<size_t>(ExplosionEffect::MAX_PARTICLES), pBurst->GetParticles().size());
+    EXPECT_EQ(static_cast<size_t>(ExplosionEffect::MAX_PARTICLES), pBurst->GetExplosion().GetParticles().size());
 }
 
 TEST_F(KeymapPrinterTest, KeyboardLayoutIsShownBeforeAnyModeIsSet)
@@ -208,7 +208,7 @@ TEST_F(KeymapPrinterTest, RebindingAShownKeyRestartsTheBurstOnce)
     REQUIRE_GL();
     KeymapPrinter printer;
     CountingEffect* pEffect = new CountingEffect;
-    SharedPtr<Effect> hold(pEffect);
+    SharedPtr<KeyHelpBurst> hold(pEffect);
     printer.SetEffect(pEffect);
     Keymap* pKeymap = Engine::Instance()->GetKeymap();
 
@@ -239,4 +239,46 @@ TEST_F(KeymapPrinterTest, RebindingAShownKeyRestartsTheBurstOnce)
     printer.ShowEffect('x');
     printer.Draw(20.0f, 0.5f);
     EXPECT_EQ(3u, pEffect->resets.size());
+}
+
+// The game's burst restarts above the keys when one is rebound, and the
+// drawing that follows carries its particles a step from there.
+TEST_F(KeymapPrinterTest, ARebindingBurstsTheGamesParticlesFromAboveTheKeys)
+{
+    REQUIRE_GL();
+    KeymapPrinter printer;
+    ASSERT_TRUE(printer.Init());
+    KeyHelpExplosion* pBurst = dynamic_cast<KeyHelpExplosion*>(printer.GetEffect());
+    ASSERT_TRUE(pBurst);
+    const std::vector<ExplosionParticle>& particles = pBurst->GetExplosion().GetParticles();
+    printer.Draw(20.0f, 0.5f);
+    ASSERT_TRUE(Engine::Instance()->GetKeymap()->SetKey('x', Keymap::BLUE));
+    printer.Draw(20.0f, 0.5f);
+    for (const ExplosionParticle& p : particles)
+    {
+        ASSERT_FALSE(p.IsFinished());
+        const VertexBase& at = p.GetPosition();
+        // One step of at most 0.25 on each axis, and a little of gravity.
+        EXPECT_LE(std::abs(at.x), 0.25f);
+        EXPECT_NEAR(at.y, 4.0f, 0.5f);
+        EXPECT_NEAR(at.z, -4.0f, 0.25f);
+    }
+}
+
+// Without a burst maker (the game installs one at start-up) the key help
+// loads and shows its keys, and a rebinding restarts nothing.
+TEST_F(KeymapPrinterTest, WithoutABurstMakerTheKeysShowAlone)
+{
+    REQUIRE_GL();
+    KeyHelpBurst::Maker installed = KeyHelpBurst::SetMaker(0);
+    KeymapPrinter printer;
+    ReportCapture reports;
+    EXPECT_TRUE(printer.Init());
+    EXPECT_FALSE(printer.GetEffect());
+    DrawOnBlack(&printer);
+    ASSERT_TRUE(Engine::Instance()->GetKeymap()->SetKey('x', Keymap::BLUE));
+    DrawOnBlack(&printer);
+    EXPECT_TRUE(Is(CapMiddle(20.0f, 0.5f), 51, 51, 255)); // Blue
+    EXPECT_TRUE(reports.Lines().empty());
+    KeyHelpBurst::SetMaker(installed);
 }

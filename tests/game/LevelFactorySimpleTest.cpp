@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "foundation/File.h"
 #include "foundation/MT19937.h"
+#include "foundation/ProcessState.h"
 #include "scene/BoundingBox.h"
 #include "scene/SolidComposite.h"
 #include "support/GlContext.h"
@@ -23,6 +24,7 @@
 #include "world/GameObject.h"
 #include "world/HeightServer.h"
 #include "world/Level.h"
+#include "world/LevelServeOnFly.h"
 #include "world/Player.h"
 #include "world/SortScene.h"
 
@@ -179,6 +181,31 @@ TEST_F(LevelFactorySimpleTest, EveryMessageNamesTheWorkersFileAndLine)
         EXPECT_EQ(c.workerFailed, !capture.Lines().empty() && capture.Lines().back() == "Failed loading worker.")
             << c.message;
     }
+}
+
+// The game installs the level generator as the level server's maker at
+// start-up: the server reads the workers file with it and builds its levels.
+TEST_F(LevelFactorySimpleTest, TheLevelServerBuildsWithTheLevelGenerator)
+{
+    m_files.Write("levels.txt", "1\n0\n");
+    LevelServeOnFly server;
+    ASSERT_TRUE(server.Load("levels.txt"));
+    Level* pLevel = server.GetLevel(7);
+    ASSERT_TRUE(pLevel);
+    EXPECT_EQ(7, pLevel->GetId());
+    EXPECT_EQ(20, pLevel->GetPlayAreaSize());
+}
+
+// The installation is a start-up set-up: after a reset of the process state
+// (the tests reset after each test) the level generator is the maker again.
+TEST(LevelFactorySimpleInstalled, IsTheLevelServersMakerAgainAfterAProcessStateReset)
+{
+    ProcessState::ResetAll();
+    LevelServeOnFly::MakeLevelMaker make = LevelServeOnFly::SetDefaultMaker(0);
+    LevelServeOnFly::SetDefaultMaker(make);
+    ASSERT_TRUE(make);
+    SharedPtr<LevelMaker> pMaker(make());
+    EXPECT_TRUE(dynamic_cast<LevelFactorySimple*>(pMaker.GetPtr()));
 }
 
 TEST_F(LevelFactorySimpleTest, NoWorkersGiveALevelOfItsNumberWithoutARoom)

@@ -1,6 +1,7 @@
 #include "scene/CompositeFactory.h"
 
 #include "ai/VisibilityPoint.h"
+#include "foundation/ProcessState.h"
 #include "scene/AttribDecorator.h"
 #include "scene/BillBoard.h"
 #include "scene/Fire.h"
@@ -62,4 +63,19 @@ TEST(CompositeFactory, LaterClassesRegisterTheirExtension)
     };
     CompositeFactory::Instance()->Register("probe", &CompositeFactory::Make<Probe>);
     EXPECT_TRUE(dynamic_cast<Probe*>(CompositeFactory::Instance()->Create("x.probe").GetPtr()));
+}
+
+// ai/ registers the markers' extension at start-up: a reset of the process
+// state puts back the built-in creators, and then "visb" makes a marker
+// again, though a test had it make something else.
+TEST(CompositeFactory, MarkersAreMadeAgainAfterAProcessStateReset)
+{
+    struct Probe : public VisibilityPoint
+    {
+    };
+    CompositeFactory::Instance()->Register("visb", &CompositeFactory::Make<Probe>);
+    ProcessState::ResetAll();
+    SharedPtr<SolidComponent> node = CompositeFactory::Instance()->Create("marker.visb");
+    EXPECT_TRUE(dynamic_cast<VisibilityPoint*>(node.GetPtr()));
+    EXPECT_FALSE(dynamic_cast<Probe*>(node.GetPtr()));
 }

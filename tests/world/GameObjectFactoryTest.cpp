@@ -6,6 +6,7 @@
 
 #include "ai/Ai.h"
 #include "engine/EngineRunningBase.h"
+#include "foundation/ProcessState.h"
 #include "game/Bonus.h"
 #include "game/CrocHome.h"
 #include "game/Shed.h"
@@ -100,6 +101,38 @@ TEST_F(GameObjectFactoryTest, EveryNameMakesAFreshObjectOfItsClass)
         EXPECT_FALSE(pFactory->Create(name)) << name;
     }
     EXPECT_EQ(capture.Lines().size(), 1u);
+}
+
+// A factory of world's own, without what the folders above register: sorted
+// scenery and the takeable report only; a registered name makes its class
+// from then on, and a name registered again makes the later class.
+TEST_F(GameObjectFactoryTest, WorldKnowsItsOwnNamesAndMakesWhatIsRegistered)
+{
+    GameObjectFactory factory;
+    ReportCapture capture;
+    EXPECT_TRUE(Is<SortScene>(factory.Create("sortscene").GetPtr()));
+    for (const char* name : {"ai", "stupid", "bonus", "crate", "shed", "crochome"})
+    {
+        EXPECT_FALSE(factory.Create(name)) << name;
+    }
+    EXPECT_FALSE(factory.Create("takeable"));
+    EXPECT_EQ(capture.Lines(), Lines({"Specify Takeable subclass."}));
+
+    factory.Register("shed", &GameObjectFactory::Make<Shed>);
+    EXPECT_TRUE(Is<Shed>(factory.Create("shed").GetPtr()));
+    factory.Register("shed", &GameObjectFactory::Make<CrocHome>);
+    EXPECT_TRUE(Is<CrocHome>(factory.Create("shed").GetPtr()));
+    EXPECT_TRUE(Is<Shed>(GameObjectFactory::Instance()->Create("shed").GetPtr())) << "the one factory is left alone";
+}
+
+// The names the game's folders register at start-up stay through a reset of
+// the process state, as the tests reset it after each test.
+TEST(GameObjectFactoryRegistry, RegistrationsOutliveAProcessStateReset)
+{
+    ProcessState::ResetAll();
+    SharedPtr<GameObject> pShed = GameObjectFactory::Instance()->Create("shed");
+    EXPECT_TRUE(Is<Shed>(pShed.GetPtr()));
+    EXPECT_TRUE(Is<SortScene>(GameObjectFactory::Instance()->Create("sortscene").GetPtr()));
 }
 
 TEST_F(GameObjectFactoryTest, HandMadeLevelsAreReadWithEveryObjectInItsRoom)

@@ -299,7 +299,32 @@ public:
 class LevelServeOnFlyTest : public LevelFiles
 {
 protected:
+    // The maker installed at start-up goes back after the test.
+    void TearDown() override
+    {
+        LevelServeOnFly::SetDefaultMaker(m_installed);
+        s_pMade = 0;
+        LevelFiles::TearDown();
+    }
+
+    // Makes counting makers and keeps the last one made.
+    static LevelMaker* MakeCounting()
+    {
+        s_pMade = new CountingLevelFactory;
+        return s_pMade;
+    }
+
+    // The maker installed now, left installed.
+    static LevelServeOnFly::MakeLevelMaker Installed()
+    {
+        LevelServeOnFly::MakeLevelMaker installed = LevelServeOnFly::SetDefaultMaker(0);
+        LevelServeOnFly::SetDefaultMaker(installed);
+        return installed;
+    }
+
     LevelServeOnFly m_server;
+    const LevelServeOnFly::MakeLevelMaker m_installed = Installed();
+    static inline CountingLevelFactory* s_pMade = 0;
 };
 
 } // namespace
@@ -326,6 +351,30 @@ TEST_F(LevelServeOnFlyTest, MissingWorkersFileIsReported)
 {
     EXPECT_EQ(FailureReport([&] { return m_server.Load("nowhere.txt"); }, 1),
               Lines({"Couldn't open level creator file."}));
+}
+
+// Load makes the maker installed for the server (the game installs its level
+// generator at start-up) and has it read the file; the levels then come
+// from that maker.  With none installed, Load reports and the server builds
+// nothing more: the level kept is the answer.
+TEST_F(LevelServeOnFlyTest, LoadMakesTheInstalledMakerAndWithoutOneBuildsNothing)
+{
+    EXPECT_TRUE(m_installed) << "the level generator is installed at start-up";
+    m_files.Write("workers.txt", "1\n");
+    LevelServeOnFly::SetDefaultMaker(&MakeCounting);
+    ASSERT_TRUE(m_server.Load("workers.txt"));
+    ASSERT_TRUE(s_pMade);
+    SharedPtr<LevelMaker> pMade(s_pMade); // outlives the server's hold
+    ASSERT_TRUE(m_server.GetLevel(7));
+    EXPECT_EQ(m_server.GetLevel(7)->GetId(), 7);
+    EXPECT_EQ(s_pMade->created, 1);
+
+    LevelServeOnFly::SetDefaultMaker(0);
+    EXPECT_EQ(FailureReport([&] { return m_server.Load("workers.txt"); }, 1),
+              Lines({"No level maker to read the level creator file."}));
+    ASSERT_TRUE(m_server.GetLevel(8));
+    EXPECT_EQ(m_server.GetLevel(8)->GetId(), 7);
+    EXPECT_EQ(s_pMade->created, 1);
 }
 
 namespace
