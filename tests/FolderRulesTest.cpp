@@ -23,42 +23,40 @@ namespace
 const char* const ORDER[] = {"foundation", "engine", "scene", "world", "game", "ai", "states"};
 const char* const PLATFORM = "platform";
 
+// One crossing against the order, with its reason: an include runs under it
+// when its file matches one of the "from" globs and its target one of the
+// "to" globs.
 struct Exception
 {
-    const char* from; // the including file, a glob such as "engine/*Camera*"
-    const char* to;   // the included file, a glob such as "world/*"
+    std::vector<const char*> from; // globs of including files, such as "engine/*Camera*"
+    std::vector<const char*> to;   // globs of included files, such as "world/*"
     const char* reason;
 };
 
-// Includes allowed to run against the order.  Add one line per exception,
-// with the reason the lower file cannot do without the higher one; the
-// second test below fails on a line that no include needs any more.
+// The crossings the layout itself makes: a class that the specification
+// places in a lower folder owns, draws or derives from classes of a higher
+// one.  Everything else crosses through a seam the lower folder owns (a
+// forward declaration, an interface, a hook installed at start-up).  Add one
+// line per crossing, with the reason the lower files cannot do without the
+// higher ones; the third test below fails on a glob that no include needs
+// any more.
 const Exception EXCEPTIONS[] = {
-    {"engine/EngineComposition.cpp", "*", "the engine's composition: builds and loads the player, the special recipients and the scene parts the engine owns, and names the states it switches to"},
-    {"engine/Engine.cpp", "scene/Earthquake.h", "every frame is shaken by the earthquake"},
-    {"engine/Engine.cpp", "scene/TextWriter.h", "the report lines and the frame rate scroll through the engine's text writer"},
-    {"engine/EngineServices.cpp", "scene/TextWriter.h", "the engine's font and report lines are its text writer's"},
-    {"engine/Engine.cpp", "world/SpecialRecipient.h", "every frame draws and updates the special recipients"},
-    {"engine/EngineMessages.cpp", "world/*", "messages go to the player, the special recipients and the game objects the engine keeps by level and room"},
-    {"engine/EngineState.cpp", "world/*", "a state hands a message on to the game object it names"},
-    {"engine/EngineRunningBase.*", "scene/*", "the in-level base draws the room, its objects, their shadows and the sky"},
-    {"engine/EngineRunningBase.*", "world/*", "the in-level base steps the room's objects and the player"},
-    {"engine/EngineCutSceneState.*", "states/*", "the cut-scene state derives from the running state's in-level base and returns to the running state"},
-    {"engine/EngineCutSceneState.*", "world/*", "the cut-scene state plays a clip sequence with the player in the clip's level"},
-    {"engine/EngineMenuState.*", "scene/*", "a menu screen draws its menu over a background quad"},
-    {"engine/EngineMenuState.*", "world/Lighting.h", "a menu screen lights its menu as a room is lit"},
-    {"engine/KeymapPrinter.*", "scene/*", "the key help draws its captions and key caps as scene nodes"},
-    {"engine/*Camera*", "world/*", "cameras follow the player's character through its room, or move along a motion function"},
-    {"engine/ThirdPersonCameraBase.h", "scene/BoundingSphere.h", "a third-person camera keeps its own sphere clear of walls"},
-    {"engine/ClientReceiveThread.h", "world/ReceiveThread.h", "the network client's thread is a receiver of world messages"},
-    {"scene/*", "world/Height*.h", "a scene leaf owns its collision geometry, and shadows lie on it"},
-    {"scene/*", "world/Plane.h", "a scene leaf owns its collision geometry, and shadows lie on it"},
-    {"scene/BlockShadow.cpp", "world/SolidGameObject.h", "a block shadow is cast by a solid game object"},
-    {"scene/CharacterMenu.cpp", "world/CharacterGameObject.h", "the character menu shows characters on their ground"},
-    {"scene/*", "world/Function*.h", "moving solids and particles move along motion functions"},
-    {"scene/DayNightSky.h", "world/Lighting.h", "the sky sets the light of the rooms"},
-    {"scene/Earthquake.*", "world/*", "the earthquake's server is a special recipient"},
-    {"game/*Behaviour.h", "ai/SeekBehaviourBase.h", "a crocodile chases chicks and runs home along paths found over the navigation graph"},
+    {{"engine/EngineComposition.cpp"}, {"*"}, "the engine's composition: builds and loads the player, the special recipients and the scene parts the engine owns, and names the states it switches to"},
+    {{"engine/Engine.cpp", "engine/EngineMessages.cpp", "engine/EngineServices.cpp"}, {"scene/Earthquake.h", "scene/TextWriter.h", "world/*"}, "the engine runs the parts it owns: each frame is shaken by its earthquake, reports and the frame rate scroll through its text writer, the special recipients draw and update, and messages go to the player, the special recipients and the game objects it keeps by level and room"},
+    {{"engine/EngineState.cpp"}, {"world/GameObject.h", "world/Message.h"}, "a state receives the world's messages and hands one on to the game object it names"},
+    {{"engine/EngineRunningBase.*", "engine/EngineCutSceneState.*"}, {"scene/*", "world/*"}, "the in-level states draw and step a room (its scene, objects, shadows and sky, and the player), the cut scene playing its clip sequence in the clip's level"},
+    {{"engine/EngineCutSceneState.*"}, {"states/EngineRunning.h", "states/EngineRunningVisGraph.h"}, "the cut-scene state derives from the running state's in-level base and returns to the running state"},
+    {{"engine/EngineMenuState.*"}, {"scene/*", "world/Lighting.h"}, "a menu screen draws its menu over a background quad, lit as a room is lit"},
+    {{"engine/KeymapPrinter.*"}, {"scene/*"}, "the key help draws its captions and key caps as scene nodes"},
+    {{"engine/*Camera*"}, {"world/*", "scene/BoundingSphere.h"}, "cameras follow the player's character through its room, keeping their own sphere clear of walls, or move along a motion function"},
+    {{"engine/ClientReceiveThread.h"}, {"world/ReceiveThread.h"}, "the network client's thread is a receiver of world messages"},
+    {{"scene/*"}, {"world/Height*.h", "world/Plane.h"}, "a scene leaf owns its collision geometry, and shadows lie on it"},
+    {{"scene/BlockShadow.cpp"}, {"world/SolidGameObject.h"}, "a block shadow is cast by a solid game object"},
+    {{"scene/CharacterMenu.cpp"}, {"world/CharacterGameObject.h"}, "the character menu shows characters on their ground"},
+    {{"scene/*"}, {"world/Function*.h"}, "moving solids and particles move along motion functions"},
+    {{"scene/DayNightSky.h"}, {"world/Lighting.h"}, "the sky sets the light of the rooms"},
+    {{"scene/Earthquake.*"}, {"world/*"}, "the earthquake's server is a special recipient"},
+    {{"game/*Behaviour.h"}, {"ai/SeekBehaviourBase.h"}, "a crocodile chases chicks and runs home along paths found over the navigation graph"},
 };
 
 struct Include
@@ -121,11 +119,23 @@ bool Matches(const char* pattern, const std::string& path)
     return fnmatch(pattern, path.c_str(), 0) == 0;
 }
 
+bool MatchesAny(const std::vector<const char*>& patterns, const std::string& path)
+{
+    for (const char* pattern : patterns)
+    {
+        if (Matches(pattern, path))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 const Exception* FindException(const Include& include)
 {
     for (const Exception& exception : EXCEPTIONS)
     {
-        if (Matches(exception.from, include.file) && Matches(exception.to, include.target))
+        if (MatchesAny(exception.from, include.file) && MatchesAny(exception.to, include.target))
         {
             return &exception;
         }
@@ -187,21 +197,38 @@ TEST(FolderRules, NoFolderIncludesAHigherOneOutsideTheExceptions)
 
 TEST(FolderRules, EveryExceptionIsStillNeeded)
 {
-    std::vector<Include> includes = ReadIncludes();
+    std::vector<Include> against;
+    for (const Include& include : ReadIncludes())
+    {
+        if (!OrderAllows(include))
+        {
+            against.push_back(include);
+        }
+    }
+    // Each glob of a line must match an include that runs against the order
+    // under that line: a "from" glob its file, a "to" glob its target.
     std::vector<std::string> unused;
     for (const Exception& exception : EXCEPTIONS)
     {
-        bool used = false;
-        for (const Include& include : includes)
-        {
-            used = used || (!OrderAllows(include) && FindException(include) == &exception);
-        }
-        if (!used)
-        {
-            unused.push_back(std::string(exception.from) + " -> " + exception.to);
-        }
+        auto findUnused = [&](const std::vector<const char*>& patterns, const char* side,
+                              std::string Include::*pPath) {
+            for (const char* pattern : patterns)
+            {
+                bool used = false;
+                for (const Include& include : against)
+                {
+                    used = used || (FindException(include) == &exception && Matches(pattern, include.*pPath));
+                }
+                if (!used)
+                {
+                    unused.push_back(std::string(side) + " " + pattern + " (" + exception.reason + ")");
+                }
+            }
+        };
+        findUnused(exception.from, "from", &Include::file);
+        findUnused(exception.to, "to", &Include::target);
     }
-    EXPECT_TRUE(unused.empty()) << "exceptions that no include needs any more:\n"
+    EXPECT_TRUE(unused.empty()) << "exception globs that no include needs any more:\n"
                                 << testing::PrintToString(unused);
 }
 
