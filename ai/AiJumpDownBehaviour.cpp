@@ -1,6 +1,6 @@
 #include "ai/AiJumpDownBehaviour.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/Angle.h"
 #include "foundation/Geometry.h"
 #include "foundation/ReadOnce.h"
@@ -26,7 +26,7 @@ const float RAY_RADIUS = 0.1f;
 
 float ReadRayLength()
 {
-    return Engine::Instance()->GetConfigFloat("ai_los_ray_len");
+    return ConfigFloat("ai_los_ray_len");
 }
 // "ai_los_ray_len", read on first use.
 ReadOnce<float> s_rayLength(&ReadRayLength);

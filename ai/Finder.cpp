@@ -5,7 +5,7 @@
 #include "ai/NavigationHost.h"
 #include "ai/SingleEvaluatorFactory.h"
 #include "ai/VisibilityGraphWithObjects.h"
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/File.h"
 #include "foundation/ReadOnce.h"
 #include "game/TakeableCrate.h"
@@ -243,7 +243,7 @@ namespace
 {
 float ReadGoalRadius()
 {
-    return static_cast<float>(std::atof(Engine::Instance()->GetConfigValue("finder_goal_radius").c_str()));
+    return static_cast<float>(std::atof(ConfigValue("finder_goal_radius").c_str()));
 }
 // Read once in a run.
 ReadOnce<float> s_goalRadius(&ReadGoalRadius);

@@ -1,6 +1,6 @@
 #include "engine/FirstPersonCamera.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/Angle.h"
 
 #include <algorithm>
@@ -51,7 +51,7 @@ void FirstPersonCamera::Draw()
 
 void FirstPersonCamera::Update()
 {
-    float dt = Engine::Instance()->GetDeltaTime();
+    float dt = FrameStep();
     m_pitchOffset += m_pitchSpeed * dt * 60;
     m_yawOffset += m_yawSpeed * dt * 60;
     m_pitchOffset = std::max(-87.0f, std::min(m_pitchOffset, 87.0f));

@@ -1,6 +1,6 @@
 #include "engine/SoundFileCallbacks.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFile.h"
 #include "foundation/ProcessState.h"
@@ -42,7 +42,7 @@ const bool s_resetRegistered = ProcessState::Register(&ForgetHandles);
 
 bool ReadUseGlue()
 {
-    return Engine::Instance()->GetConfigValue("glue") == "y";
+    return ConfigValue("glue") == "y";
 }
 // Whether sound files come out of the archive, read once in a run.
 ReadOnce<bool> s_useGlue(&ReadUseGlue);

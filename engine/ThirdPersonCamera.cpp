@@ -1,6 +1,6 @@
 #include "engine/ThirdPersonCamera.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/Angle.h"
 #include "world/CharacterGameObject.h"
 
@@ -40,7 +40,7 @@ void ThirdPersonCamera::RecalcSwing(float degreesPerSecond)
         m_quickSwing = false;
         return;
     }
-    float size = std::max(std::fabs(d) - Engine::Instance()->GetDeltaTime() * degreesPerSecond, 0.0f);
+    float size = std::max(std::fabs(d) - FrameStep() * degreesPerSecond, 0.0f);
     d = d < 0 ? -size : size;
     m_orientation.yRot = p.yRot - d;
     double r = DegToRad(m_orientation.yRot - 90);

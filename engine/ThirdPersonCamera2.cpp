@@ -1,6 +1,6 @@
 #include "engine/ThirdPersonCamera2.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "world/CharacterGameObject.h"
 
 namespace Trevalder
@@ -13,7 +13,7 @@ ThirdPersonCamera2::ThirdPersonCamera2()
 
 void ThirdPersonCamera2::GetConfigValues()
 {
-    m_pullBackSpeed = Engine::Instance()->GetConfigFloat("cam_pullback_vel");
+    m_pullBackSpeed = ConfigFloat("cam_pullback_vel");
     ThirdPersonCameraBase::GetConfigValues();
 }
 
@@ -49,7 +49,7 @@ void ThirdPersonCamera2::PullBack()
         fx = -fx;
         fz = -fz;
     }
-    float step = m_pullBackSpeed * Engine::Instance()->GetDeltaTime();
+    float step = m_pullBackSpeed * FrameStep();
     m_orientation.x -= step * fx;
     m_orientation.z -= step * fz;
     ClampToGround();

@@ -1,6 +1,6 @@
 #include "engine/ThirdPersonCameraFollow.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "world/CharacterGameObject.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ ThirdPersonCameraFollow::ThirdPersonCameraFollow() : m_timer(0), m_period(1.0f),
 
 bool ThirdPersonCameraFollow::TimerExpired()
 {
-    m_timer += Engine::Instance()->GetDeltaTime();
+    m_timer += FrameStep();
     if (m_timer > m_period)
     {
         m_timer = 0;
@@ -62,7 +62,7 @@ void ThirdPersonCameraFollow::Update()
     if (m_trail.size() == TRAIL_SIZE)
     {
         Interpolate(m_interpolationTime, m_trail.data(), &m_orientation);
-        m_interpolationTime = std::min(m_interpolationTime + Engine::Instance()->GetDeltaTime(), m_period);
+        m_interpolationTime = std::min(m_interpolationTime + FrameStep(), m_period);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "game/BlastWaveEffect.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/File.h"
 #include "scene/Polygon.h"
 #include "scene/SolidComponent.h"
@@ -71,7 +71,7 @@ void BlastWaveEffect::Draw()
     {
         return;
     }
-    const float dt = Engine::Instance()->GetDeltaTime();
+    const float dt = FrameStep();
     m_elapsed += dt;
     if (m_elapsed > m_maxTime)
     {

@@ -1,6 +1,6 @@
 #include "game/Button.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/File.h"
 
 namespace Trevalder
@@ -68,7 +68,7 @@ void Button::Update()
         SetOrientation(set ? m_setPose : m_unsetPose);
         return;
     }
-    m_travel += Engine::Instance()->GetDeltaTime();
+    m_travel += FrameStep();
     if (m_travel >= 1)
     {
         m_travel = 1;

@@ -1,6 +1,6 @@
 #include "game/ChickCapturedBehaviour.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "world/CharacterGameObject.h"
 
 namespace Trevalder
@@ -25,7 +25,7 @@ void ChickCapturedBehaviour::Update()
     pO->x = capturer.x;
     pO->y = capturer.y + m_height;
     pO->z = capturer.z;
-    pO->SetYRot(pO->yRot + TURN_RATE * Engine::Instance()->GetDeltaTime());
+    pO->SetYRot(pO->yRot + TURN_RATE * FrameStep());
     m_pCharacter->RecalcForwardVector();
 }
 

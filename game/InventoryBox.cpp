@@ -1,6 +1,6 @@
 #include "game/InventoryBox.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 
 namespace Trevalder
 {
@@ -13,8 +13,7 @@ const float CELLS[4][4] = {{0, 1, 4, 4}, {4, 1, 8, 4}, {8, 1, 12, 4}, {8, 4, 12,
 
 bool InventoryBox::Init()
 {
-    Engine* pEngine = Engine::Instance();
-    return m_quad.Load(pEngine->GetConfigValue("box"), pEngine->GetConfigValue("box_alpha"));
+    return m_quad.Load(ConfigValue("box"), ConfigValue("box_alpha"));
 }
 
 void InventoryBox::Draw()

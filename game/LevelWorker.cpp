@@ -1,6 +1,6 @@
 #include "game/LevelWorker.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/File.h"
 #include "foundation/MT19937.h"
 #include "foundation/Orientation.h"
@@ -56,7 +56,7 @@ int LevelWorker::GetGridSpacing()
 
 int LevelWorker::GetConfigInt(const std::string& key)
 {
-    return TruncateToInt(Engine::Instance()->GetConfigFloat(key));
+    return TruncateToInt(ConfigFloat(key));
 }
 
 bool LevelWorker::GetOrientation(CubeMap* pMap, const BoundingBox& box, int playAreaSize, Orientation* pOut)

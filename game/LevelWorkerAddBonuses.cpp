@@ -1,6 +1,6 @@
 #include "game/LevelWorkerAddBonuses.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/File.h"
 #include "foundation/Orientation.h"
 #include "game/Bean.h"
@@ -54,7 +54,7 @@ bool LevelWorkerAddBonuses::AddKind(Level* pLevel, CubeMap* pMap, Bonus* (*make)
 {
     // The ground cell under a pick-up is reserved, so nothing stands beneath it.
     const BoundingBox groundCell(0, 1, 0, 1, 0, 1);
-    const float shadowSize = Engine::Instance()->GetConfigFloat("bonus_shadow_size");
+    const float shadowSize = ConfigFloat("bonus_shadow_size");
     for (int i = 0; i < PER_KIND; ++i)
     {
         SharedPtr<SolidComponent> pSolid = SolidComponent::LoadSolid(solidName);

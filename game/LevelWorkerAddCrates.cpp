@@ -1,6 +1,6 @@
 #include "game/LevelWorkerAddCrates.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/Orientation.h"
 #include "game/TakeableCrate.h"
 #include "scene/BoundingBox.h"
@@ -21,7 +21,7 @@ bool LevelWorkerAddCrates::Load(File* pFile)
 
 bool LevelWorkerAddCrates::AddFeature(Level* pLevel, CubeMap* pMap)
 {
-    const float shadowSize = Engine::Instance()->GetConfigFloat("block_shadow_size");
+    const float shadowSize = ConfigFloat("block_shadow_size");
     for (const std::string& name : m_names)
     {
         for (int i = 0; i < CRATES_PER_SOLID; ++i)

@@ -1,6 +1,6 @@
 #include "game/LevelWorkerAddSheds.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/File.h"
 #include "foundation/Matrix.h"
 #include "foundation/Orientation.h"
@@ -48,11 +48,10 @@ bool LevelWorkerAddSheds::Load(File* pFile)
 
 bool LevelWorkerAddSheds::AddFeature(Level* pLevel, CubeMap* pMap)
 {
-    Engine* pEngine = Engine::Instance();
     const int levelId = pLevel->GetId();
     // In 64 bits and in floats: any level number has its sheds.
     const int count = static_cast<int>(std::min<long long>(GetConfigInt("max_sheds"), levelId + 2LL));
-    float height = std::min(2.0f * static_cast<float>(levelId), pEngine->GetConfigFloat("max_height"));
+    float height = std::min(2.0f * static_cast<float>(levelId), ConfigFloat("max_height"));
     const std::string& shedName = m_names[PickForLevel(levelId, static_cast<int>(m_names.size()))];
     for (int i = 0; i < count; ++i)
     {

@@ -1,6 +1,5 @@
 #include "game/LevelWorkerAddStupids.h"
 
-#include "engine/Engine.h"
 #include "foundation/File.h"
 #include "foundation/Orientation.h"
 #include "game/Stupid.h"

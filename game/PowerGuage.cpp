@@ -1,6 +1,6 @@
 #include "game/PowerGuage.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/File.h"
 
 #include <algorithm>
@@ -65,7 +65,7 @@ void PowerGuage::Draw()
     m_background.Draw(m_top + slide, m_left, m_bottom + slide, m_right);
 
     // The full time is at least the remaining time, which is above 0.
-    m_remainingTime -= Engine::Instance()->GetDeltaTime();
+    m_remainingTime -= FrameStep();
     Set(std::max(0.0f, std::min(1.0f, m_remainingTime / m_fullTime)));
 
     m_foreground.Draw(m_foregroundTop + slide, m_foregroundLeft, m_foregroundBottom + slide,

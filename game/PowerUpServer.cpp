@@ -1,6 +1,6 @@
 #include "game/PowerUpServer.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/File.h"
 #include "world/Message.h"
 
@@ -21,7 +21,7 @@ bool PowerUpServer::Load()
 {
     // A file that does not open fails the gauge's first read, which reports.
     File file;
-    file.OpenRead(Engine::Instance()->GetConfigValue("powertimer"));
+    file.OpenRead(ConfigValue("powertimer"));
     return m_guage.Load(&file);
 }
 

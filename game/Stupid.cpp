@@ -1,6 +1,7 @@
 #include "game/Stupid.h"
 
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/File.h"
 #include "foundation/ReportError.h"
 #include "foundation/StringUtils.h"
@@ -30,11 +31,6 @@ const float PARTICLE_SPEED = 10.0f;
 const float PARTICLE_TIME = 10.0f;
 // How long waking shakes the view.
 const float WAKE_QUAKE = 0.5f;
-
-float ConfigFloat(const char* key)
-{
-    return Engine::Instance()->GetConfigFloat(key);
-}
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "scene/BillBoard.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/File.h"
 #include "foundation/Matrix.h"
 #include "scene/Texture.h"
@@ -96,7 +96,7 @@ SharedPtr<SolidComponent> ExpandingBillboard::Clone() const
 
 void ExpandingBillboard::Draw()
 {
-    m_size += m_expansionVel * Engine::Instance()->GetDeltaTime();
+    m_size += m_expansionVel * FrameStep();
     BillBoard::Draw();
 }
 
@@ -122,7 +122,7 @@ void PulsatingBillboard::Draw()
 {
     if (m_running)
     {
-        m_elapsed += Engine::Instance()->GetDeltaTime();
+        m_elapsed += FrameStep();
         if (m_elapsed > m_period)
         {
             m_elapsed = 0;

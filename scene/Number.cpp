@@ -1,6 +1,6 @@
 #include "scene/Number.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/ProcessState.h"
 #include "scene/SolidComponent.h"
 #include "scene/TexturedQuad.h"
@@ -51,16 +51,15 @@ std::string DigitKey(const char* format, int digit)
 
 bool Number3d::Init()
 {
-    Engine* pEngine = Engine::Instance();
     for (int i = 0; i < 10; ++i)
     {
-        s_digits[i] = SolidComponent::LoadSolid(pEngine->GetConfigValue(DigitKey("num_%d", i)));
+        s_digits[i] = SolidComponent::LoadSolid(ConfigValue(DigitKey("num_%d", i)));
         if (!s_digits[i])
         {
             return false;
         }
     }
-    s_digitWidth = pEngine->GetConfigFloat("num_width");
+    s_digitWidth = ConfigFloat("num_width");
     return true;
 }
 
@@ -96,15 +95,14 @@ void Number3d::Draw()
 
 bool Number2d::Init()
 {
-    Engine* pEngine = Engine::Instance();
     for (int i = 0; i < 10; ++i)
     {
         if (!s_digits[i])
         {
             s_digits[i] = new TexturedQuad;
         }
-        if (!s_digits[i]->Load(pEngine->GetConfigValue(DigitKey("num2d_%d", i)),
-                               pEngine->GetConfigValue(DigitKey("num2d_%d_alpha", i))))
+        if (!s_digits[i]->Load(ConfigValue(DigitKey("num2d_%d", i)),
+                               ConfigValue(DigitKey("num2d_%d_alpha", i))))
         {
             return false;
         }

@@ -1,6 +1,6 @@
 #include "scene/ParticleSystem.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/File.h"
 #include "scene/ParticleCount.h"
 #include "world/Function.h"
@@ -36,7 +36,7 @@ void ParticleSystem::Draw()
     {
         return;
     }
-    float now = static_cast<float>(Engine::Instance()->GetElapsedTime());
+    float now = static_cast<float>(FrameTime());
     for (std::size_t i = 0; i < m_particles.size(); ++i)
     {
         SolidComponent* pParticle = m_particles[i].GetPtr();

@@ -1,6 +1,6 @@
 #include "scene/SolidComposite.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/File.h"
 #include "foundation/Matrix.h"
 #include "scene/BoundingBox.h"
@@ -192,7 +192,7 @@ void SolidComposite::CreateBoundingSphere(const Matrix& m)
 
 void SolidComposite::DrawSphere()
 {
-    if (Engine::Instance()->GetConfigValue("recursespheres") == "y")
+    if (ConfigValue("recursespheres") == "y")
     {
         for (const SharedPtr<SolidComponent>& child : m_children)
         {

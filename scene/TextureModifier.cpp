@@ -1,6 +1,6 @@
 #include "scene/TextureModifier.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/ProcessState.h"
 #include "scene/Texture.h"
 
@@ -42,7 +42,7 @@ TextureModFire::TextureModFire(Texture* pTexture) : TextureModifier(pTexture)
 
 void TextureModFire::Update()
 {
-    s_tickTimer += Engine::Instance()->GetDeltaTime();
+    s_tickTimer += FrameStep();
     if (s_tickTimer > STEP_SECONDS)
     {
         s_tickTimer = 0;
@@ -104,7 +104,7 @@ TextureModRotate::TextureModRotate(Texture* pTexture) : TextureModifier(pTexture
 
 void TextureModRotate::Update()
 {
-    m_timer += Engine::Instance()->GetDeltaTime();
+    m_timer += FrameStep();
     if (m_timer > STEP_SECONDS)
     {
         m_timer = 0;

@@ -1,7 +1,7 @@
 #include "states/ControlStyleJoystick.h"
 
 #include "engine/Camera.h"
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/Angle.h"
 #include "states/EngineRunning.h"
 #include "world/Player.h"
@@ -29,10 +29,9 @@ void ControlStyleJoystick::Reset()
     m_stickY = 0;
     m_heading = 0;
     m_flipThreshold = 0.5f;
-    Engine* pEngine = Engine::Instance();
-    if (!pEngine->GetConfigValue("joystick_flip").empty())
+    if (!ConfigValue("joystick_flip").empty())
     {
-        m_flipThreshold = pEngine->GetConfigFloat("joystick_flip");
+        m_flipThreshold = ConfigFloat("joystick_flip");
     }
     m_speedingUp = false;
 }

@@ -1,6 +1,6 @@
 #include "states/ControlStyleMovePlayerBase.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "world/Player.h"
 
 namespace Trevalder
@@ -21,11 +21,10 @@ void ControlStyleMovePlayerBase::Reset()
 
 void ControlStyleMovePlayerBase::ReadSpeeds()
 {
-    Engine* pEngine = Engine::Instance();
-    m_runSpeed = pEngine->GetConfigFloat("player_fwd_vel_run");
-    m_walkSpeed = pEngine->GetConfigFloat("player_fwd_vel_walk");
-    m_walkAccel = pEngine->GetConfigFloat("player_walk_accel");
-    m_turnSpeed = pEngine->GetConfigFloat("player_rot_vel");
+    m_runSpeed = ConfigFloat("player_fwd_vel_run");
+    m_walkSpeed = ConfigFloat("player_fwd_vel_walk");
+    m_walkAccel = ConfigFloat("player_walk_accel");
+    m_turnSpeed = ConfigFloat("player_rot_vel");
     m_topSpeed = m_runSpeed;
 }
 

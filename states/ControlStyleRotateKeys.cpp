@@ -1,6 +1,6 @@
 #include "states/ControlStyleRotateKeys.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "world/Player.h"
 
 namespace Trevalder
@@ -8,14 +8,14 @@ namespace Trevalder
 
 ControlStyleRotateKeys::ControlStyleRotateKeys() : m_walking(false), m_walkTimer(0), m_walkTime(0)
 {
-    m_walkTime = Engine::Instance()->GetConfigFloat("player_walk_time");
+    m_walkTime = ConfigFloat("player_walk_time");
 }
 
 void ControlStyleRotateKeys::Reset()
 {
     m_walking = false;
     m_walkTimer = 0;
-    m_walkTime = Engine::Instance()->GetConfigFloat("player_walk_time");
+    m_walkTime = ConfigFloat("player_walk_time");
     ControlStyleMovePlayerBase::Reset();
 }
 
@@ -93,7 +93,7 @@ void ControlStyleRotateKeys::Update()
     Player* pPlayer = GetPlayer();
     if (m_walking)
     {
-        m_walkTimer += Engine::Instance()->GetDeltaTime();
+        m_walkTimer += FrameStep();
         if (m_walkTimer > m_walkTime)
         {
             pPlayer->SetForwardAccel(m_walkAccel);

@@ -1,6 +1,6 @@
 #include "world/CharacterControl.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/ProcessState.h"
 #include "world/CharacterGameObject.h"
 #include "world/Level.h"
@@ -42,11 +42,10 @@ bool IsPlayerCode(int code)
 
 void CharacterControl::Init()
 {
-    Engine* pEngine = Engine::Instance();
-    s_smallestReverseDistance = pEngine->GetConfigFloat(Cfg::SMALLEST_REVERSE_DIST);
-    s_smallestFallingReverseDistance = pEngine->GetConfigFloat("smallest_reverse_dist_falling");
-    s_smallestDotProduct = pEngine->GetConfigFloat(Cfg::SMALLEST_DOT_PRODUCT);
-    s_stepHeight = pEngine->GetConfigFloat("max_step_height");
+    s_smallestReverseDistance = ConfigFloat(Cfg::SMALLEST_REVERSE_DIST);
+    s_smallestFallingReverseDistance = ConfigFloat("smallest_reverse_dist_falling");
+    s_smallestDotProduct = ConfigFloat(Cfg::SMALLEST_DOT_PRODUCT);
+    s_stepHeight = ConfigFloat("max_step_height");
 }
 
 void CharacterControl::UpdateCharacter(CharacterGameObject* pC, float stepHeight)

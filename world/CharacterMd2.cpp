@@ -1,6 +1,6 @@
 #include "world/CharacterMd2.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/File.h"
 #include "world/CharacterManager.h"
 
@@ -53,7 +53,7 @@ void CharacterMd2::Recalculate()
     {
         return;
     }
-    m_frameTime += Engine::Instance()->GetDeltaTime();
+    m_frameTime += FrameStep();
     if (m_frameTime <= FRAME_SECONDS)
     {
         return;

@@ -1,13 +1,13 @@
 #include "world/Function.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 
 namespace Trevalder
 {
 
 float Function::FrameStep()
 {
-    return Engine::Instance()->GetDeltaTime();
+    return Trevalder::FrameStep();
 }
 
 } // namespace Trevalder

@@ -1,6 +1,6 @@
 #include "world/GameObjectFactory.h"
 
-#include "engine/Engine.h"
+#include "foundation/ReportError.h"
 #include "world/SortScene.h"
 
 namespace Trevalder
@@ -29,7 +29,7 @@ SharedPtr<GameObject> GameObjectFactory::Create(const std::string& typeName)
     if (typeName == "takeable")
     {
         // The base of crates: a file must name the kind.
-        Engine::Instance()->ReportError("Specify Takeable subclass.");
+        ReportError("Specify Takeable subclass.");
     }
     return SharedPtr<GameObject>();
 }

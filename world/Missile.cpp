@@ -1,6 +1,6 @@
 #include "world/Missile.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/Angle.h"
 #include "scene/SolidComponent.h"
 
@@ -54,7 +54,7 @@ void Missile::Update()
     {
         return;
     }
-    const float dt = Engine::Instance()->GetDeltaTime();
+    const float dt = FrameStep();
     m_fallSpeed += GRAVITY * dt;
     m_orientation.x += m_vecX * dt * m_speed;
     m_orientation.y -= m_fallSpeed * dt;

@@ -1,6 +1,6 @@
 #include "world/Player.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "foundation/File.h"
 
 namespace Trevalder
@@ -57,7 +57,7 @@ bool Player::Load(File* pFile)
     {
         return false;
     }
-    SetBounceDampen(Engine::Instance()->GetConfigFloat("player_bounce"));
+    SetBounceDampen(ConfigFloat("player_bounce"));
     return LoadExplosion();
 }
 
