@@ -6,6 +6,7 @@
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFileMem.h"
 #include "foundation/Matrix.h"
+#include "foundation/ProcessState.h"
 #include "foundation/StringUtils.h"
 #include "game/PowerGuage.h"
 #include "game/Score.h"
@@ -327,13 +328,18 @@ bool ContactSheet::DrawPlayOverlay(const Subject& subject)
 namespace
 {
 
+// Whether the character list and the workers file were read, and with
+// success; a reset of the process state, which empties the level server and
+// the character list, has them read again.
+bool s_read = false;
+bool s_ready = false;
+const bool s_startValuesRegistered = RegisterStartValue(&s_read) && RegisterStartValue(&s_ready);
+
 // The level of the number, generated as the game does: the character list
 // and the workers file read once, then the level server builds it.  Null
 // when the data cannot be read.
 Level* GeneratedLevel(const std::string& workersFile, int number)
 {
-    static bool s_read = false;
-    static bool s_ready = false;
     LevelServeOnFly* pServer = Singleton<LevelServeOnFly>::Instance();
     if (!s_read)
     {
