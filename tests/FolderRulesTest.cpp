@@ -33,9 +33,8 @@ struct Exception
     const char* reason;
 };
 
-// The crossings the layout itself makes: a class that the specification
-// places in a lower folder owns, draws or derives from classes of a higher
-// one.  Everything else crosses through a seam the lower folder owns (a
+// The crossings the layout itself makes: a class that belongs in a lower
+// folder owns, draws or derives from classes of a higher one.  Everything else crosses through a seam the lower folder owns (a
 // forward declaration, an interface, a hook installed at start-up).  Add one
 // line per crossing, with the reason the lower files cannot do without the
 // higher ones; the third test below fails on a glob that no include needs
