@@ -9,8 +9,8 @@
 //
 // Carriers register themselves (the rival does) and leave when they are
 // destroyed: the notifier installs CarrierEnded as the carriers' end notice
-// at start-up (PieceMover::SetEndNotice).  The list is not owned.  There is one notifier, reached through
-// Singleton<SingleNotifier>::Instance().
+// at start-up (PieceMover::SetEndNotice).  The list is not owned.  There is
+// one notifier, reached through Singleton<SingleNotifier>::Instance().
 //
 // The graph upkeep belongs to the running state's base, which installs it at
 // start-up; until then announcements reach the carriers only.

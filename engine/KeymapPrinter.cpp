@@ -120,11 +120,11 @@ bool KeymapPrinter::Init()
     {
         return false;
     }
-    SetEffect(KeyHelpBurst::Make(count, particle, PARTICLE_SPEED, PARTICLE_TIME));
+    SetEffect(ParticleBurst::Make(count, particle, PARTICLE_SPEED, PARTICLE_TIME));
     return true;
 }
 
-void KeymapPrinter::SetEffect(KeyHelpBurst* pEffect)
+void KeymapPrinter::SetEffect(ParticleBurst* pEffect)
 {
     m_pEffect = pEffect;
 }

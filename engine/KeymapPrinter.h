@@ -17,8 +17,8 @@
 // as those of drawing one after another.  The joystick layout puts button A, 1.5 cells
 // square, at (x + 1.5, y) and button B diagonally below and to its right,
 // then the two joystick captions.  The burst draws after either layout.
-// The burst is the key help's own (engine/KeyHelpBurst.h), made by the maker
-// the game installs; without one the key help has no burst.
+// The burst (engine/ParticleBurst.h) is made by the maker the game
+// installs; without one the key help has no burst.
 //
 // Captions come from the keys text file: "language", "-" and the value of
 // "keys_text" ("english-keys.text"), versioned, holding five text records
@@ -28,7 +28,7 @@
 #ifndef TREVALDER_KEYMAP_PRINTER_H
 #define TREVALDER_KEYMAP_PRINTER_H
 
-#include "engine/KeyHelpBurst.h"
+#include "engine/ParticleBurst.h"
 #include "engine/Keymap.h"
 #include "foundation/SharedPtr.h"
 #include "scene/TextLeaf.h"
@@ -59,8 +59,8 @@ public:
     bool Init();
 
     // Holds the burst (null lets go of the one held).
-    void SetEffect(KeyHelpBurst* pEffect);
-    KeyHelpBurst* GetEffect() const { return m_pEffect.GetPtr(); }
+    void SetEffect(ParticleBurst* pEffect);
+    ParticleBurst* GetEffect() const { return m_pEffect.GetPtr(); }
 
     void Draw(float x, float y);
     void DrawJoystick(float x, float y);
@@ -94,7 +94,7 @@ private:
     TexturedQuad m_joyBIcon;
     TextLeaf m_joyActionCaption;
     TextLeaf m_joyViewCaption;
-    SharedPtr<KeyHelpBurst> m_pEffect;
+    SharedPtr<ParticleBurst> m_pEffect;
     Mode m_mode;
     // The character each shown function had at the last keyboard drawing.
     std::map<Keymap::FunctionName, char> m_shownKeys;

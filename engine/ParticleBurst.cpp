@@ -1,4 +1,4 @@
-#include "engine/KeyHelpBurst.h"
+#include "engine/ParticleBurst.h"
 
 #include "foundation/ProcessState.h"
 
@@ -10,19 +10,19 @@ namespace
 // Empty after a reset, whatever it held as this file's statics were
 // initialised (game/ may have installed its maker before); the installing
 // set-up then runs again.
-KeyHelpBurst::Maker s_maker = 0;
+ParticleBurst::Maker s_maker = 0;
 const bool s_resetRegistered = RegisterEmptyStart(&s_maker);
 } // namespace
 
-KeyHelpBurst::Maker KeyHelpBurst::SetMaker(Maker make)
+ParticleBurst::Maker ParticleBurst::SetMaker(Maker make)
 {
     Maker before = s_maker;
     s_maker = make;
     return before;
 }
 
-KeyHelpBurst* KeyHelpBurst::Make(int count, const SharedPtr<SolidComponent>& pParticle, float maxSpeed,
-                                 float maxTime)
+ParticleBurst* ParticleBurst::Make(int count, const SharedPtr<SolidComponent>& pParticle, float maxSpeed,
+                                   float maxTime)
 {
     return s_maker ? s_maker(count, pParticle, maxSpeed, maxTime) : 0;
 }

@@ -1,13 +1,14 @@
-// The particle burst that the key help (engine/KeymapPrinter.h) plays over
-// the keys when one of them is rebound: restarted at a point as often as
-// the key help likes, and drawn, a frame further on, after every layout the
-// key help draws.
+// A burst of particles that a part of the engine or the world starts at a
+// point and draws: the key help over a rebound key (engine/KeymapPrinter.h),
+// the crate carrier at the corners of a crate it takes or drops
+// (world/PieceMover.h).  The part decides where and when a burst starts; the
+// burst decides what it looks like.
 //
-// The game's particle bursts implement it (game/KeyHelpExplosion.h), and
-// game/ installs the maker that Make calls at start-up.  Without a maker
-// there is no burst, and the key help shows its keys alone.
-#ifndef TREVALDER_KEY_HELP_BURST_H
-#define TREVALDER_KEY_HELP_BURST_H
+// The game's explosions implement it (game/ExplosionBurst.h), and game/
+// installs the maker that Make calls at start-up.  Without a maker there is
+// no burst: the key help shows its keys alone, and a carrier bursts nowhere.
+#ifndef TREVALDER_PARTICLE_BURST_H
+#define TREVALDER_PARTICLE_BURST_H
 
 #include "foundation/SharedPtr.h"
 #include "foundation/VertexBase.h"
@@ -17,20 +18,22 @@ namespace Trevalder
 
 class SolidComponent;
 
-class KeyHelpBurst : public Shareable
+class ParticleBurst : public Shareable
 {
 public:
-    // Makes a burst of count particles, each drawn with the particle solid;
-    // the speed and the time are the burst's as the key help gives them.
-    typedef KeyHelpBurst* (*Maker)(int count, const SharedPtr<SolidComponent>& pParticle, float maxSpeed,
-                                   float maxTime);
+    // Makes a burst of count particles, each drawn with the particle solid,
+    // none of them shown until the burst is reset at a point; the speed and
+    // the time are the burst's as its user gives them.
+    typedef ParticleBurst* (*Maker)(int count, const SharedPtr<SolidComponent>& pParticle, float maxSpeed,
+                                    float maxTime);
 
     // Installs the maker and returns the one installed before.  Null (the
     // start, and after a reset of the process state until the set-ups run
     // again) leaves Make without one.
     static Maker SetMaker(Maker make);
     // A new burst from the maker installed; null without one.
-    static KeyHelpBurst* Make(int count, const SharedPtr<SolidComponent>& pParticle, float maxSpeed, float maxTime);
+    static ParticleBurst* Make(int count, const SharedPtr<SolidComponent>& pParticle, float maxSpeed,
+                               float maxTime);
 
     // Advances the burst a frame and draws what of it is alive.
     virtual void Draw() = 0;

@@ -1,4 +1,4 @@
-#include "game/KeyHelpExplosion.h"
+#include "game/ExplosionBurst.h"
 
 #include "foundation/ProcessState.h"
 
@@ -7,31 +7,31 @@ namespace Trevalder
 
 namespace
 {
-KeyHelpBurst* MakeKeyHelpExplosion(int count, const SharedPtr<SolidComponent>& pParticle, float maxSpeed,
-                                   float maxTime)
-{
-    return new KeyHelpExplosion(count, pParticle, maxSpeed, maxTime);
-}
-
 void InstallMaker()
 {
-    KeyHelpBurst::SetMaker(&MakeKeyHelpExplosion);
+    ParticleBurst::SetMaker(&ExplosionBurst::Make);
 }
 const bool s_installed = ProcessState::RunAtStartUp(&InstallMaker);
 } // namespace
 
-KeyHelpExplosion::KeyHelpExplosion(int count, const SharedPtr<SolidComponent>& pParticle, float maxSpeed,
-                                   float maxTime)
+ParticleBurst* ExplosionBurst::Make(int count, const SharedPtr<SolidComponent>& pParticle, float maxSpeed,
+                                    float maxTime)
+{
+    return new ExplosionBurst(count, pParticle, maxSpeed, maxTime);
+}
+
+ExplosionBurst::ExplosionBurst(int count, const SharedPtr<SolidComponent>& pParticle, float maxSpeed,
+                               float maxTime)
 {
     m_explosion.Init(count, pParticle, maxSpeed, maxTime);
 }
 
-void KeyHelpExplosion::Draw()
+void ExplosionBurst::Draw()
 {
     m_explosion.Draw();
 }
 
-void KeyHelpExplosion::Reset(const VertexBase& point)
+void ExplosionBurst::Reset(const VertexBase& point)
 {
     m_explosion.Reset(point);
 }

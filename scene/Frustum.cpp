@@ -4,6 +4,7 @@
 #include "foundation/ProcessState.h"
 #include "scene/BoundingSphere.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Trevalder
@@ -16,13 +17,7 @@ float s_planes[6][4] = {};
 
 void ForgetPlanes()
 {
-    for (float(&plane)[4] : s_planes)
-    {
-        for (float& value : plane)
-        {
-            value = 0;
-        }
-    }
+    std::fill(&s_planes[0][0], &s_planes[0][0] + sizeof s_planes / sizeof(float), 0.0f);
 }
 const bool s_resetRegistered = ProcessState::Register(&ForgetPlanes);
 

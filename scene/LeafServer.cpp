@@ -10,12 +10,18 @@ namespace Trevalder
 LeafServer* LeafServer::Instance()
 {
     static LeafServer s_server;
-    // Holding no mesh, as the program starts (foundation/ProcessState.h).
-    static const bool s_resetRegistered =
-        ProcessState::Register(&s_server, [](void* pOwner) { static_cast<LeafServer*>(pOwner)->Clear(); });
-    (void)s_resetRegistered;
     return &s_server;
 }
+
+namespace
+{
+// Holding no mesh, as the program starts (foundation/ProcessState.h).
+void Empty()
+{
+    LeafServer::Instance()->Clear();
+}
+const bool s_resetRegistered = ProcessState::Register(&Empty);
+} // namespace
 
 LeafServer::~LeafServer()
 {

@@ -13,12 +13,18 @@ namespace Trevalder
 TextureServer* TextureServer::Instance()
 {
     static TextureServer s_server;
-    // Holding no texture, as the program starts (foundation/ProcessState.h).
-    static const bool s_resetRegistered =
-        ProcessState::Register(&s_server, [](void* pOwner) { static_cast<TextureServer*>(pOwner)->Clear(); });
-    (void)s_resetRegistered;
     return &s_server;
 }
+
+namespace
+{
+// Holding no texture, as the program starts (foundation/ProcessState.h).
+void Empty()
+{
+    TextureServer::Instance()->Clear();
+}
+const bool s_resetRegistered = ProcessState::Register(&Empty);
+} // namespace
 
 TextureServer::~TextureServer()
 {

@@ -11,12 +11,18 @@ namespace Trevalder
 CharacterManager* CharacterManager::Instance()
 {
     static CharacterManager s_manager;
-    // Holding no character, as the program starts (foundation/ProcessState.h).
-    static const bool s_resetRegistered =
-        ProcessState::Register(&s_manager, [](void* pOwner) { static_cast<CharacterManager*>(pOwner)->Clear(); });
-    (void)s_resetRegistered;
     return &s_manager;
 }
+
+namespace
+{
+// Holding no character, as the program starts (foundation/ProcessState.h).
+void Empty()
+{
+    CharacterManager::Instance()->Clear();
+}
+const bool s_resetRegistered = ProcessState::Register(&Empty);
+} // namespace
 
 bool CharacterManager::LoadCharacters(const std::string& fileName)
 {

@@ -5,20 +5,10 @@
 namespace Trevalder
 {
 
-namespace
-{
-
-// Back to no builder, whatever static initialiser installed one first; the
-// builder's own set-up installs it again after the reset.
-void Forget()
-{
-    NavigationGraphBuilder::Install(0);
-}
-
-} // namespace
-
 NavigationGraphBuilder::Build NavigationGraphBuilder::s_build = 0;
-const bool NavigationGraphBuilder::s_startRegistered = ProcessState::Register(&Forget);
+// Back to no builder after a reset, whatever static initialiser installed
+// one first; the builder's own set-up installs it again.
+const bool NavigationGraphBuilder::s_startRegistered = RegisterEmptyStart(&s_build);
 
 void NavigationGraphBuilder::Install(Build build)
 {

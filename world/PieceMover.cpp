@@ -128,9 +128,10 @@ bool PieceMover::LoadExplosion()
         pEngine->ReportError("Bad piece_num_particles.");
         return false;
     }
-    for (std::unique_ptr<CornerBurst>& pBurst : m_bursts)
+    for (SharedPtr<ParticleBurst>& pBurst : m_bursts)
     {
-        pBurst.reset(CornerBurst::Make(static_cast<int>(count), pSolid));
+        // The speed and time limits are not used by the game's bursts.
+        pBurst = ParticleBurst::Make(static_cast<int>(count), pSolid, 10.0f, 10.0f);
     }
     return true;
 }
@@ -416,7 +417,7 @@ void PieceMover::DrawTakenPiece()
 
 void PieceMover::DrawPieceFootprint()
 {
-    for (const std::unique_ptr<CornerBurst>& pBurst : m_bursts)
+    for (const SharedPtr<ParticleBurst>& pBurst : m_bursts)
     {
         if (pBurst)
         {
@@ -453,7 +454,7 @@ void PieceMover::StartBurst(int i, const VertexBase& point)
 {
     if (m_bursts[i])
     {
-        m_bursts[i]->Start(point);
+        m_bursts[i]->Reset(point);
     }
 }
 

@@ -11,8 +11,8 @@
 // the character moves.  Every drop goes into the move memory; take, drop and
 // turn refresh the shadows of the room and burst particles at the piece's
 // corners ("piece_particle", "piece_num_particles"); the bursts are made by
-// the maker game/ installs (world/CornerBurst.h), and without it a mover has
-// none.
+// the maker game/ installs (engine/ParticleBurst.h), and without it a mover
+// has none.
 //
 // The mover decides nothing about input and announces nothing: a control
 // style asks GetCurrentAction, performs that action and tells the piece
@@ -32,14 +32,12 @@
 #ifndef TREVALDER_PIECE_MOVER_H
 #define TREVALDER_PIECE_MOVER_H
 
+#include "engine/ParticleBurst.h"
 #include "foundation/Orientation.h"
 #include "foundation/SharedPtr.h"
-#include "world/CornerBurst.h"
 #include "world/HeightServer.h"
 #include "world/PieceFootprint.h"
 #include "world/PieceMoverGroup.h"
-
-#include <memory>
 
 namespace Trevalder
 {
@@ -116,7 +114,7 @@ public:
     // reported, and the mover keeps no bursts.
     bool LoadExplosion();
     // Burst i of NUM_BURSTS; null before a load, or without a burst maker.
-    const CornerBurst* GetBurst(int i) const { return m_bursts[i].get(); }
+    const ParticleBurst* GetBurst(int i) const { return m_bursts[i].GetPtr(); }
     // Starts the four bursts together at one point.
     void StartBurstsAt(const VertexBase& point);
 
@@ -190,7 +188,7 @@ private:
     PieceFootprint m_footprint;
     bool m_dropTargetInvalid;
     float m_pieceHeight;
-    std::unique_ptr<CornerBurst> m_bursts[NUM_BURSTS];
+    SharedPtr<ParticleBurst> m_bursts[NUM_BURSTS];
     SharedPtr<PieceMoverGroup> m_pCooperationGroup;
 
     static BoxTests s_boxTests;

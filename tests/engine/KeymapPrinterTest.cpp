@@ -2,7 +2,7 @@
 
 #include "engine/ConfigHack.h"
 #include "engine/Engine.h"
-#include "game/KeyHelpExplosion.h"
+#include "game/ExplosionBurst.h"
 #include "scene/TextureServer.h"
 #include "support/GlContext.h"
 #include "support/LeafFiles.h"
@@ -22,7 +22,7 @@ namespace
 {
 
 // A burst that only counts what is asked of it.
-class CountingEffect : public KeyHelpBurst
+class CountingEffect : public ParticleBurst
 {
 public:
     void Draw() override { ++draws; }
@@ -94,7 +94,7 @@ TEST_F(KeymapPrinterTest, InitLoadsTheIconsCaptionsAndBurst)
     ReportCapture reports;
     ASSERT_TRUE(printer.Init());
     EXPECT_TRUE(reports.Lines().empty());
-    KeyHelpExplosion* pExplosion = dynamic_cast<KeyHelpExplosion*>(printer.GetEffect());
+    ExplosionBurst* pExplosion = dynamic_cast<ExplosionBurst*>(printer.GetEffect());
     ASSERT_TRUE(pExplosion); // the game's particles, from the maker it installs
     const ExplosionEffect* pBurst = &pExplosion->GetExplosion();
     ASSERT_EQ(25u, pBurst->GetParticles().size()); // "key_num_particles"
@@ -159,7 +159,7 @@ TEST_F(KeymapPrinterTest, EachFailureOfInitIsReported)
     pEngine->SetConfigValue("key_num_particles", "1e30");
     KeymapPrinter printer;
     ASSERT_TRUE(printer.Init());
-    KeyHelpExplosion* pBurst = dynamic_cast<KeyHelpExplosion*>(printer.GetEffect());
+    ExplosionBurst* pBurst = dynamic_cast<ExplosionBurst*>(printer.GetEffect());
     ASSERT_TRUE(pBurst);
     EXPECT_EQ(static_cast<size_t>(ExplosionEffect::MAX_PARTICLES), pBurst->GetExplosion().GetParticles().size());
 }
@@ -208,7 +208,7 @@ TEST_F(KeymapPrinterTest, RebindingAShownKeyRestartsTheBurstOnce)
     REQUIRE_GL();
     KeymapPrinter printer;
     CountingEffect* pEffect = new CountingEffect;
-    SharedPtr<KeyHelpBurst> hold(pEffect);
+    SharedPtr<ParticleBurst> hold(pEffect);
     printer.SetEffect(pEffect);
     Keymap* pKeymap = Engine::Instance()->GetKeymap();
 
@@ -248,7 +248,7 @@ TEST_F(KeymapPrinterTest, ARebindingBurstsTheGamesParticlesFromAboveTheKeys)
     REQUIRE_GL();
     KeymapPrinter printer;
     ASSERT_TRUE(printer.Init());
-    KeyHelpExplosion* pBurst = dynamic_cast<KeyHelpExplosion*>(printer.GetEffect());
+    ExplosionBurst* pBurst = dynamic_cast<ExplosionBurst*>(printer.GetEffect());
     ASSERT_TRUE(pBurst);
     const std::vector<ExplosionParticle>& particles = pBurst->GetExplosion().GetParticles();
     printer.Draw(20.0f, 0.5f);
@@ -270,7 +270,7 @@ TEST_F(KeymapPrinterTest, ARebindingBurstsTheGamesParticlesFromAboveTheKeys)
 TEST_F(KeymapPrinterTest, WithoutABurstMakerTheKeysShowAlone)
 {
     REQUIRE_GL();
-    KeyHelpBurst::Maker installed = KeyHelpBurst::SetMaker(0);
+    ParticleBurst::Maker installed = ParticleBurst::SetMaker(0);
     KeymapPrinter printer;
     ReportCapture reports;
     EXPECT_TRUE(printer.Init());
@@ -280,5 +280,5 @@ TEST_F(KeymapPrinterTest, WithoutABurstMakerTheKeysShowAlone)
     DrawOnBlack(&printer);
     EXPECT_TRUE(Is(CapMiddle(20.0f, 0.5f), 51, 51, 255)); // Blue
     EXPECT_TRUE(reports.Lines().empty());
-    KeyHelpBurst::SetMaker(installed);
+    ParticleBurst::SetMaker(installed);
 }

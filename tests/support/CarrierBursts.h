@@ -1,10 +1,10 @@
 // The particles of a crate carrier's corner burst as the game makes it (an
-// explosion, game/ExplosionCornerBurst.h), for tests that check where and
+// explosion, game/ExplosionBurst.h), for tests that check where and
 // how large the bursts are.
 #ifndef TREVALDER_TEST_CARRIER_BURSTS_H
 #define TREVALDER_TEST_CARRIER_BURSTS_H
 
-#include "game/ExplosionCornerBurst.h"
+#include "game/ExplosionBurst.h"
 #include "world/PieceMover.h"
 
 #include <vector>
@@ -16,8 +16,8 @@ namespace Trevalder
 // is no explosion.
 inline std::vector<ExplosionParticle> BurstParticles(const PieceMover& mover, int i)
 {
-    const ExplosionCornerBurst* pBurst = dynamic_cast<const ExplosionCornerBurst*>(mover.GetBurst(i));
-    return pBurst ? pBurst->GetEffect().GetParticles() : std::vector<ExplosionParticle>();
+    const ExplosionBurst* pBurst = dynamic_cast<const ExplosionBurst*>(mover.GetBurst(i));
+    return pBurst ? pBurst->GetExplosion().GetParticles() : std::vector<ExplosionParticle>();
 }
 
 } // namespace Trevalder

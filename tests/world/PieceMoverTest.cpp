@@ -56,18 +56,21 @@ const PieceMover::BoxTests RUNNING_STATE_TESTS = {&EngineRunningVisGraph::PieceI
 // of them.
 std::vector<std::string> g_bursts;
 
-class LoggedBurst : public CornerBurst
+class LoggedBurst : public ParticleBurst
 {
 public:
     static int s_made;
-    static CornerBurst* Make(int count, SharedPtr<SolidComponent> pSolid) { return new LoggedBurst(count, pSolid); }
+    static ParticleBurst* Make(int count, const SharedPtr<SolidComponent>& pSolid, float, float)
+    {
+        return new LoggedBurst(count, pSolid);
+    }
 
     LoggedBurst(int count, SharedPtr<SolidComponent> pSolid) : m_number(s_made++)
     {
         Log("made with " + std::to_string(count) + (pSolid ? " of a solid" : " of nothing"));
     }
     ~LoggedBurst() override { Log("gone"); }
-    void Start(const VertexBase& p) override
+    void Reset(const VertexBase& p) override
     {
         std::ostringstream at;
         at << "start at " << p.x << " " << p.y << " " << p.z;
@@ -607,7 +610,7 @@ TEST_F(PieceMoverTest, TheBurstsComeFromTheInstalledMakerAndStartAtTheCorners)
 {
     g_bursts.clear();
     LoggedBurst::s_made = 0;
-    CornerBurst::SetMaker(&LoggedBurst::Make);
+    ParticleBurst::SetMaker(&LoggedBurst::Make);
     ASSERT_TRUE(m_pPlayer->LoadExplosion());
     // The built-in count is 10.
     EXPECT_EQ(g_bursts, std::vector<std::string>({"0 made with 10 of a solid", "1 made with 10 of a solid",
@@ -632,7 +635,7 @@ TEST_F(PieceMoverTest, TheBurstsComeFromTheInstalledMakerAndStartAtTheCorners)
                                                   "7 made with 10 of a solid", "3 gone"}));
 
     // The game's bursts again, for the player that outlives the test.
-    CornerBurst::SetMaker(&ExplosionCornerBurst::Make);
+    ParticleBurst::SetMaker(&ExplosionBurst::Make);
     ASSERT_TRUE(m_pPlayer->LoadExplosion());
     EXPECT_EQ(BurstParticles(*m_pPlayer, 0).size(), 10u);
 }
@@ -641,7 +644,7 @@ TEST_F(PieceMoverTest, TheBurstsComeFromTheInstalledMakerAndStartAtTheCorners)
 // carrier takes, drops and draws with no bursts at all.
 TEST_F(PieceMoverTest, WithoutABurstMakerTheLoadReportsAsBeforeAndNothingBursts)
 {
-    CornerBurst::SetMaker(0);
+    ParticleBurst::SetMaker(0);
     Engine* pEngine = Engine::Instance();
     const std::string count = pEngine->GetConfigValue("piece_num_particles");
     pEngine->SetConfigValue("piece_num_particles", "-3");
@@ -667,7 +670,7 @@ TEST_F(PieceMoverTest, WithoutABurstMakerTheLoadReportsAsBeforeAndNothingBursts)
     m_pPlayer->DrawPieceFootprint();
     EXPECT_EQ(*pCrate->GetOrientation(), MakeOrientation(4, 0, 0, 0, 90, 0));
 
-    CornerBurst::SetMaker(&ExplosionCornerBurst::Make);
+    ParticleBurst::SetMaker(&ExplosionBurst::Make);
     ASSERT_TRUE(m_pPlayer->LoadExplosion());
 }
 
