@@ -5,11 +5,14 @@
 #include "engine/GameState.h"
 #include "engine/SimpleTargetCamera.h"
 #include "engine/StateRegistration.h"
+#include "game/Shed.h"
 #include "states/EngineRunning.h"
 #include "states/EngineStateShowLevel.h"
 #include "world/LevelServeOnFly.h"
 #include "world/Player.h"
 #include "world/SingleMoveMemorizer.h"
+
+#include <algorithm>
 
 namespace Trevalder
 {
@@ -85,8 +88,9 @@ void EngineStateLevelCompleted::Draw()
         return;
     }
     int moves = Singleton<SingleMoveMemorizer>::Instance()->Size();
-    // With no drop to replay the replay is over on the first frame.
-    float stepInterval = moves > 0 ? REPLAY_TIME / moves : 0;
+    // With no drop to replay, one step shows the level from above for the
+    // whole replay time.
+    float stepInterval = REPLAY_TIME / std::max(moves, 1);
     m_stepTime += GetEngine()->GetDeltaTime();
     if (m_stepTime > stepInterval)
     {
@@ -104,6 +108,12 @@ void EngineStateLevelCompleted::Draw()
 bool EngineStateLevelCompleted::ReplayStep()
 {
     SingleMoveMemorizer* pMoves = Singleton<SingleMoveMemorizer>::Instance();
+    if (pMoves->Size() == 0 && m_replayIndex == 0)
+    {
+        m_replayIndex++;
+        LookOverTheLevel();
+        return true;
+    }
     if (m_replayIndex >= pMoves->Size())
     {
         return false;
@@ -116,6 +126,25 @@ bool EngineStateLevelCompleted::ReplayStep()
         static_cast<SimpleTargetCamera*>(m_pCamera.GetPtr())->SetTarget(pPiece.GetPtr());
     }
     return true;
+}
+
+void EngineStateLevelCompleted::LookOverTheLevel()
+{
+    SimpleTargetCamera* pCamera = static_cast<SimpleTargetCamera*>(m_pCamera.GetPtr());
+    pCamera->SetTarget(0);
+    if (!m_pLevel)
+    {
+        return;
+    }
+    for (const Engine::GameObjectMap::value_type& entry :
+         GetEngine()->GetGameObjects(m_pLevel->GetId(), m_pLevel->GetRoomId()))
+    {
+        if (dynamic_cast<Shed*>(entry.second.GetPtr()))
+        {
+            pCamera->SetTarget(entry.second.GetPtr());
+            return;
+        }
+    }
 }
 
 void EngineStateLevelCompleted::Finish()

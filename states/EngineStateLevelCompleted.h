@@ -7,8 +7,9 @@
 // recorded (SingleMoveMemorizer), one by one, 5/n seconds apart for n drops
 // with the first on the first frame, each crate put where it was dropped
 // and looked at; a recorded id that names no game object moves nothing.
-// Five seconds after the first step (on the first frame, with no drop) the
-// replay is over: the screen stays clear, the saved "real_level" goes one
+// With no drop recorded, the first step looks down at the level's first
+// shed, where the stupids went home, and the level stays in view for the
+// same five seconds.  Five seconds after the first step the replay is over: the screen stays clear, the saved "real_level" goes one
 // up, the next level is built while the fade to "showlevel" runs, and the
 // game state is saved.  The world steps on meanwhile; the start button, as
 // in the demo, starts a new game.
@@ -50,6 +51,8 @@ public:
 private:
     // The next recorded drop replayed; false when none is left.
     bool ReplayStep();
+    // The camera aimed at the level's first shed (at nothing without one).
+    void LookOverTheLevel();
     // The level counted as done: the next one saved and built.
     void Finish();
 

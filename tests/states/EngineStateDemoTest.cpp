@@ -235,9 +235,10 @@ TEST_F(EngineStateLevelCompletedTest, ReplaysTheDropsInFiveSecondsAndSavesTheNex
         int doneFrame;
     };
     // The first step on the first frame, then one each time more than 5/n
-    // seconds have passed; the end 5/n seconds after the last step.
+    // seconds have passed; the end 5/n seconds after the last step.  With
+    // no drop, one step shows the level for the five seconds.
     const std::vector<Case> cases = {
-        {0, {}, 1},
+        {0, {1}, 162},
         {1, {1}, 162},
         {5, {1, 34, 67, 100, 133}, 166},
     };

@@ -10,6 +10,7 @@
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFileMem.h"
 #include "game/CrocHome.h"
+#include "game/Shed.h"
 #include "game/Stupid.h"
 #include "game/TakeableCrate.h"
 #include "platform/Shell.h"
@@ -379,6 +380,59 @@ TEST_F(PlayThrough, SpaceInTheReplayAfterANewHighScoreKeepsTheStylesChosen)
     {
         EXPECT_EQ(line.find("Checksum failed"), std::string::npos) << line;
     }
+}
+
+// A level won without a crate moved: the replay has no drop to show, and
+// shows the level from above, looking at a shed, for its five seconds
+// before the next level is announced.
+TEST_F(PlayThrough, ALevelWonWithNoDropShowsTheLevelFromAboveForFiveSeconds)
+{
+    Start();
+    ASSERT_TRUE(FramesUntil(EngineStateTitle::Name, 10));
+    Type(' ');
+    Type(' ');
+    ASSERT_TRUE(Current(EngineRunning::Name));
+    Stupid* pStupid = 0;
+    ASSERT_NO_FATAL_FAILURE(SendTheStupidHome(&pStupid));
+    EXPECT_EQ(Singleton<SingleMoveMemorizer>::Instance()->Size(), 0);
+    EngineStateLevelCompleted* pReplay = dynamic_cast<EngineStateLevelCompleted*>(m_pEngine->GetCurrentState().GetPtr());
+    ASSERT_NE(pReplay, nullptr);
+    std::vector<VertexBase> sheds;
+    for (Shed* pShed : InRoom<Shed>())
+    {
+        sheds.push_back(pShed->GetOrientation()->GetVertex());
+    }
+    ASSERT_FALSE(sheds.empty());
+
+    // Frames of the level drawn: between the letterbox's bars, hardly a
+    // black pixel.
+    int drawn = 0;
+    for (int frame = 0; frame < 300 && !pReplay->IsDone(); frame++)
+    {
+        Frame();
+        if (pReplay->IsDone())
+        {
+            break;
+        }
+        ASSERT_NE(std::find(sheds.begin(), sheds.end(), pReplay->GetCamera()->GetLookAtPos()), sheds.end());
+        int black = 0, band = 0;
+        for (int y = GlContext::HEIGHT / 4; y < GlContext::HEIGHT * 3 / 4; y += 8)
+        {
+            for (int x = 0; x < GlContext::WIDTH; x += 8, band++)
+            {
+                GlContext::Rgb pixel = GlContext::ReadPixel(x, y);
+                black += pixel.r + pixel.g + pixel.b < 30;
+            }
+        }
+        ASSERT_LT(black, band / 10) << "frame " << frame;
+        drawn++;
+    }
+    EXPECT_TRUE(pReplay->IsDone());
+    // Five seconds of frames of 1/30 s, the first step on the first.
+    EXPECT_GE(drawn, 150);
+    EXPECT_LE(drawn, 152);
+    ASSERT_TRUE(FramesUntil(EngineStateShowLevel::Name, 90));
+    EXPECT_EQ(ShownLevel(), "level  2");
 }
 
 TEST_F(PlayThrough, TheTimeRunsOutThenAnIdleTitleShowsTheDemo)
