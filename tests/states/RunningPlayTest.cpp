@@ -62,7 +62,7 @@ protected:
         EXPECT_TRUE(AnyPixel(300, 400, 300, 400, grass));
         EXPECT_TRUE(AnyPixel(300, 32, 300, 32, bar));
         EXPECT_TRUE(AnyPixel(305, 165, 335, 185, red)); // the player's cap
-        EXPECT_TRUE(AnyPixel(600, 60, 600, 60, red));   // the shed's bricks
+        EXPECT_TRUE(AnyPixel(610, 130, 630, 170, red)); // the near shed
         EXPECT_TRUE(AnyPixel(585, 25, 600, 40, white)); // the "w" key
     }
 
