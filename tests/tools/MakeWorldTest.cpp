@@ -91,13 +91,15 @@ TEST_F(MakeWorld, SolidsPlacedOnTheGridStandOnTheFloorAndFitOneSpot)
             EXPECT_LE(cells, 4) << name;
         }
     }
-    // Crowns sit on either trunk, above a stupid's head, inside the spot.
+    // Crowns sit high over either trunk, above the follow camera's reach
+    // over the ground (6 above the player's feet and its near plane beyond),
+    // inside the spot.
     for (const char* name : {"leaves1.comp", "leaves2.comp"})
     {
         SharedPtr<SolidComponent> crown = Load(name);
         ASSERT_TRUE(crown);
         EXPECT_TRUE(Measure(crown.GetPtr()).IsEmpty()) << name << " is not walked on";
-        // The crown itself; the core trunk beside it stays inside the trunk.
+        // The crown itself; the core trunk beside it carries it.
         SolidLeaf* pLeaf = dynamic_cast<SolidLeaf*>(dynamic_cast<SolidComposite*>(crown.GetPtr())->GetChild(0).GetPtr());
         ASSERT_NE(pLeaf, nullptr);
         float lowest = 1000;
@@ -111,8 +113,7 @@ TEST_F(MakeWorld, SolidsPlacedOnTheGridStandOnTheFloorAndFitOneSpot)
                 lowest = std::fmin(lowest, p.y);
             }
         }
-        EXPECT_GT(lowest, 2.0f) << name;
-        EXPECT_LT(lowest, 3.4f) << name << " hides the trunk's top";
+        EXPECT_GT(lowest, 6.5f) << name;
     }
     // Pick-ups float in the unit cell reserved for them.
     for (const char* name : {"bonus.comp", "bean.comp"})
@@ -251,6 +252,7 @@ TEST_F(MakeWorld, FacesShowTheirOutside)
                  {"world/ramp2_2_4.leaf", VertexBase(0, 0.5f, -1)},
                  {"world/shedblock.leaf", VertexBase(0, 5, 0)}, {"world/oaktrunk.leaf", VertexBase(0, 1.7f, 0)},
                  {"world/birchtrunk.leaf", VertexBase(0, 1.7f, 0)}, {"world/core.leaf", VertexBase(0, 1.7f, 0)},
+                 {"world/shedroof.leaf", VertexBase(0, 3.2f, 0)},
                  {"world/melon.leaf", VertexBase(0, 0, 0)},
                  {"world/meadow.leaf", VertexBase(0, -1, 0)},   {"world/homemat.leaf", VertexBase(0, -1, 0)}};
     for (const Case& c : cases)

@@ -17,10 +17,13 @@
 //   shed.comp       an open-fronted shed 4 x 4 (door towards +z) with a home
 //                   mat on its floor; the home target sits at its centre
 //   shedblock.comp  the 4 x 4 x 10 brick block a raised shed stands on
-//   trunk1.comp, trunk2.comp    an oak and a birch trunk, 3.4 high
+//   trunk1.comp, trunk2.comp    an oak and a birch trunk, 7.5 high
 //   leaves1.comp, leaves2.comp  a round crown and a pine crown, each
-//                   fitting either trunk; each holds a slimmer core trunk
-//                   that the real trunk hides, so that alone it is a tree
+//                   fitting either trunk, high above it (from 6.7 up, out
+//                   of the follow camera's reach) where the trunks end;
+//                   each holds a slimmer core trunk that rises from the
+//                   ground into the crown, hidden inside the real trunk, so
+//                   that alone it is a tree
 //   bonus.comp      a melon, centred on its origin
 //   bean.comp       a magic bean, centred on its origin
 //   gameover.comp   "game over" in the 3-D letters (see GameOver.h)
@@ -95,36 +98,47 @@ Mesh Slab(const Box& box, float perUnit)
     return mesh;
 }
 
+// The roof's measures: its ridge along z, its eaves overhanging the walls.
+const float RIDGE = 4, EAVE_X = 2.3f, EAVE_Y = 2.85f, EAVE_Z = 2.2f;
+
 // The shed's walls: back and sides 3 high, 0.2 thick, the front open, and
-// the two gables under the roof, each seen from outside and from inside.
+// the two gables that close the ends of the roof, each seen from outside
+// only: from inside the roof nothing of them is drawn.
 Mesh ShedWalls()
 {
     Mesh mesh;
-    const float wall = 3, ridge = 4, t = 0.2f;
+    const float wall = 3, t = 0.2f;
     AddBox(&mesh, Box{-2, 2, 0, wall, -2, -2 + t}, FACE_ALL & ~FACE_BOTTOM, 0.25f, 0.25f);
     AddBox(&mesh, Box{-2, -2 + t, 0, wall, -2 + t, 2}, FACE_ALL & ~FACE_BOTTOM, 0.25f, 0.25f);
     AddBox(&mesh, Box{2 - t, 2, 0, wall, -2 + t, 2}, FACE_ALL & ~FACE_BOTTOM, 0.25f, 0.25f);
-    for (float z : {2.0f, -2.0f})
+    Corner top{0, RIDGE, 0, 0.5f, 0.25f};
+    for (float z : {EAVE_Z, -EAVE_Z})
     {
-        Corner left{-2, wall, z, 0, 0}, right{2, wall, z, 1, 0}, top{0, ridge, z, 0.5f, 0.25f};
-        AddTriangle(&mesh, left, right, top);
-        AddTriangle(&mesh, right, left, top);
+        Corner left{-EAVE_X, EAVE_Y, z, 0, 0}, right{EAVE_X, EAVE_Y, z, 1, 0};
+        top.z = z;
+        if (z > 0)
+        {
+            AddTriangle(&mesh, left, right, top);
+        }
+        else
+        {
+            AddTriangle(&mesh, right, left, top);
+        }
     }
     return mesh;
 }
 
-// A pitched roof over the shed, its ridge along z at height 4 and its eaves
-// overhanging the walls; slates above, the same slates seen from beneath.
+// A pitched roof over the shed: the two slopes of slates and a flat soffit
+// under them at the height of the eaves, every face seen from outside, so
+// that with the gables it is a closed volume.  A camera passing through it
+// sees nothing of it, and one beneath sees the soffit above it.
 Mesh ShedRoof()
 {
     Mesh mesh;
-    const float ridge = 4, eaveX = 2.3f, eaveY = 2.85f, z = 2.2f, under = 0.08f;
-    AddQuad(&mesh, {eaveX, eaveY, z}, {eaveX, eaveY, -z}, {0, ridge, -z}, {0, ridge, z}, 2, 1);
-    AddQuad(&mesh, {-eaveX, eaveY, -z}, {-eaveX, eaveY, z}, {0, ridge, z}, {0, ridge, -z}, 2, 1);
-    AddQuad(&mesh, {eaveX, eaveY - under, -z}, {eaveX, eaveY - under, z}, {0, ridge - under, z},
-            {0, ridge - under, -z}, 2, 1);
-    AddQuad(&mesh, {-eaveX, eaveY - under, z}, {-eaveX, eaveY - under, -z}, {0, ridge - under, -z},
-            {0, ridge - under, z}, 2, 1);
+    const float x = EAVE_X, y = EAVE_Y, z = EAVE_Z;
+    AddQuad(&mesh, {x, y, z}, {x, y, -z}, {0, RIDGE, -z}, {0, RIDGE, z}, 2, 1);
+    AddQuad(&mesh, {-x, y, -z}, {-x, y, z}, {0, RIDGE, z}, {0, RIDGE, -z}, 2, 1);
+    AddQuad(&mesh, {-x, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}, 2, 2);
     return mesh;
 }
 
@@ -135,21 +149,31 @@ Mesh HomeMat()
     return mesh;
 }
 
+// The crowns start above the follow camera's highest point over the ground
+// (6 above the player's feet, and its near plane half a unit further), so
+// that the camera turning round a player beside a tree never enters one nor
+// stops just short of one; the core trunk carries them up from the trunk.
+const float CROWN_BASE = 6.7f;
+// The trunks reach into the crowns, so a tree reads as one tree from below.
+const float TRUNK_HEIGHT = CROWN_BASE + 0.8f;
+
 Mesh RoundCrown()
 {
     Mesh mesh;
-    AddSphere(&mesh, {0, 4.4f, 0}, 1.8f, 1.5f, 1.8f, 6, 10);
-    AddSphere(&mesh, {0.9f, 3.9f, 0.6f}, 1.1f, 0.9f, 1.1f, 4, 8);
-    AddSphere(&mesh, {-0.8f, 4.8f, -0.5f}, 1.0f, 0.9f, 1.0f, 4, 8);
+    const float lift = CROWN_BASE - 2.9f;
+    AddSphere(&mesh, {0, 4.4f + lift, 0}, 1.8f, 1.5f, 1.8f, 6, 10);
+    AddSphere(&mesh, {0.9f, 3.9f + lift, 0.6f}, 1.1f, 0.9f, 1.1f, 4, 8);
+    AddSphere(&mesh, {-0.8f, 4.8f + lift, -0.5f}, 1.0f, 0.9f, 1.0f, 4, 8);
     return mesh;
 }
 
 Mesh PineCrown()
 {
     Mesh mesh;
-    AddCone(&mesh, 0, 0, 1.8f, 2.2f, 4.4f, 9);
-    AddCone(&mesh, 0, 0, 1.4f, 3.5f, 5.5f, 9);
-    AddCone(&mesh, 0, 0, 0.9f, 4.8f, 6.4f, 9);
+    const float lift = CROWN_BASE - 2.2f;
+    AddCone(&mesh, 0, 0, 1.8f, 2.2f + lift, 4.4f + lift, 9);
+    AddCone(&mesh, 0, 0, 1.4f, 3.5f + lift, 5.5f + lift, 9);
+    AddCone(&mesh, 0, 0, 0.9f, 4.8f + lift, 6.4f + lift, 9);
     return mesh;
 }
 
@@ -174,13 +198,13 @@ std::vector<Leaf> Leaves()
     leaves.push_back({"world/homemat.leaf", "world/homemat.bmp", HomeMat(), false});
     leaves.push_back({"world/shedblock.leaf", "world/bricks.bmp", Slab(Box{-2, 2, 0, 10, -2, 2}, 0.5f), true});
     Mesh oak;
-    AddPrism(&oak, 0, 0, 0.55f, 0, 3.4f, 7, 2, true);
+    AddPrism(&oak, 0, 0, 0.55f, 0, TRUNK_HEIGHT, 7, 2, true);
     leaves.push_back({"world/oaktrunk.leaf", "world/bark.bmp", oak, true});
     Mesh birch;
-    AddPrism(&birch, 0, 0, 0.55f, 0, 3.4f, 7, 1, true);
+    AddPrism(&birch, 0, 0, 0.55f, 0, TRUNK_HEIGHT, 7, 1, true);
     leaves.push_back({"world/birchtrunk.leaf", "world/birch.bmp", birch, true});
     Mesh core;
-    AddPrism(&core, 0, 0, 0.45f, 0, 3.3f, 7, 2, false);
+    AddPrism(&core, 0, 0, 0.45f, 0, CROWN_BASE + 0.8f, 7, 2, false);
     leaves.push_back({"world/core.leaf", "world/bark.bmp", core, false});
     leaves.push_back({"world/roundcrown.leaf", "world/foliage.bmp", RoundCrown(), false});
     leaves.push_back({"world/pinecrown.leaf", "world/pine.bmp", PineCrown(), false});
