@@ -1,7 +1,8 @@
 // The first levels of our data as they open under the follow camera: the
 // camera has backed out behind the player, and before anything moves the
 // view holds where the first stupid will come into view and a shed, so a
-// newcomer sees what walks and where it must go.  Points are projected with
+// newcomer sees what walks and where it must go; the first stupid then
+// walks off in its own direction, still in view.  Points are projected with
 // the camera's own eye and aim and the play view's projection.
 #include "engine/Camera.h"
 #include "engine/GameState.h"
@@ -14,6 +15,7 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace Trevalder;
@@ -99,6 +101,21 @@ TEST_F(OpeningView, TheFirstLevelsOpenWithTheFirstStupidAndAShedInView)
             shedsInView += InView(pCamera, pShed->GetBoundingSphere()->GetCentre());
         }
         EXPECT_GE(shedsInView, 1);
+
+        // It wakes and walks off in its initial direction, away from the
+        // camera, still in view half a second on.
+        const Orientation start = *pFirst->GetOrientation();
+        for (int frame = 0; frame < 90 && pFirst->GetState() != UNKNOWN; ++frame)
+        {
+            Frame();
+        }
+        ASSERT_EQ(pFirst->GetState(), UNKNOWN);
+        Frames(15);
+        const Orientation* pWalked = pFirst->GetOrientation();
+        EXPECT_EQ(pWalked->yRot, pFirst->GetInitialDirection());
+        const float rad = pFirst->GetInitialDirection() * 3.14159265f / 180;
+        EXPECT_GT((pWalked->x - start.x) * std::sin(rad) + (pWalked->z - start.z) * std::cos(rad), 1.5f);
+        EXPECT_TRUE(InView(pCamera, pFirst->GetBoundingSphere()->GetCentre()));
     }
 }
 
