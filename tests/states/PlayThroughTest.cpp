@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -433,6 +434,39 @@ TEST_F(PlayThrough, ALevelWonWithNoDropShowsTheLevelFromAboveForFiveSeconds)
     EXPECT_LE(drawn, 152);
     ASSERT_TRUE(FramesUntil(EngineStateShowLevel::Name, 90));
     EXPECT_EQ(ShownLevel(), "level  2");
+}
+
+// The README's "game.cfg" example, written beside the game as it stands
+// there (its indented block under "Saved progress"), gives level 1 its time.
+TEST_F(PlayThrough, TheReadmesGameCfgExampleSetsTheLevelTime)
+{
+    std::ifstream readme(std::string(VORN_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(readme.good());
+    std::string line, example;
+    bool inSection = false;
+    while (std::getline(readme, line))
+    {
+        if (line.compare(0, 3, "## ") == 0)
+        {
+            inSection = line == "## Saved progress";
+        }
+        else if (inSection && line.compare(0, 4, "    ") == 0)
+        {
+            example += line.substr(4) + "\n";
+        }
+        else if (inSection && !example.empty())
+        {
+            break;
+        }
+    }
+    ASSERT_NE(example.find("level_time"), std::string::npos) << example;
+    m_dir.Write("game.cfg", example);
+    Start();
+    ASSERT_TRUE(FramesUntil(EngineStateTitle::Name, 10));
+    Type(' ');
+    Type(' ');
+    ASSERT_TRUE(Current(EngineRunning::Name));
+    EXPECT_EQ(ER()->GetLevelTimer()->GetPowerTime(), 60.0f);
 }
 
 TEST_F(PlayThrough, TheTimeRunsOutThenAnIdleTitleShowsTheDemo)
