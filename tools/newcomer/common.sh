@@ -130,6 +130,16 @@ newcomer_letterboxed()
     awk -v b="$brightest" 'BEGIN { exit !(b < 0.05) }'
 }
 
+# Whether the game's window shows a scene between the letterbox's bars, not
+# a black screen: the middle of the window is far from black.
+newcomer_drawn()
+{
+    local mean
+    mean=$(xwd -silent -id "$NEWCOMER_WINDOW" | convert xwd:- -gravity center -crop 80%x50%+0+0 +repage \
+        -colorspace Gray -format "%[fx:mean]" info:)
+    awk -v m="$mean" 'BEGIN { exit !(m > 0.15) }'
+}
+
 # Whether the game's window shows play: the meadow's green across the bottom.
 newcomer_playing()
 {

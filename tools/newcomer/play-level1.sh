@@ -20,18 +20,20 @@
 # than two frames off what the route asks.
 #
 # The route, worked out from level 1 as its number generates it: the player
-# starts at (0, 0) facing +z; after a restart the stupid wakes at (1.5, 1.5)
-# two seconds in and walks +z, turning a quarter (+z, +x, -z, -x in turn)
-# each time it is blocked; the ground-level shed stands at (10, -5), its door
+# starts at (0, 0) facing +z; the stupid wakes at (1.5, 1.5) two seconds in
+# and walks +z, turning a quarter (+z, +x, -z, -x in turn) each time it is
+# blocked, and comes round the level's west side northwards along x = -20
+# some fifty seconds in; the ground-level shed stands at (-10, 5), its door
 # towards +z.  The direction keys walk one way each (w +z, s -z, a +x,
 # d -x), and the route stops against walls and crates wherever it can:
-# - the ramp from (0, 5) to (2, 5): the stupid turns +x in front of it;
-# - the crate from (20, 10) to (11, 3): the stupid turns -z there, through
-#   the shed's door to its home;
-# - a second ramp from (0, -15) to (0, -2), south of the start.
+# - the ramp from (-10, 15) to (-9, 9): walking east along z = 9.5 the
+#   stupid turns -z there, through the shed's door to its home;
+# - the ramp from (-15, 5) to (-20, 11): walking north along the west side
+#   the stupid turns +x there, towards the first.
 # Then the level is restarted from the pause menu (the crates stay, the
-# stupid starts afresh) and, while the stupid walks, the second ramp is
-# moved aside, so the replay has a drop to show.
+# stupid starts afresh and the moves are forgotten), so the stupid walks the
+# route from its start and the replay, with no drop to show, shows the
+# level from above.
 set -u
 cd "$(dirname "$0")/../.."
 GAME=${1:-build/vorn}
@@ -71,48 +73,46 @@ sleep 0.3
 newcomer_key s s e
 sleep 0.5
 
-newcomer_log "a second ramp: from (0, -15) to (0, -2), for the replay"
-newcomer_hold s 3.6        # down to it, stopping against it: z -13.5
-sleep 0.4
+newcomer_log "the first ramp: from (-10, 15) to (-9, 9)"
+newcomer_hold d 1.0        # west, clear of the ramp ahead of the start
+sleep 0.35
+newcomer_hold w 2.33       # north: z 12
+sleep 0.35
+newcomer_hold d 1.27       # west: x -10.6
+sleep 0.35
+newcomer_hold w 1.33       # against the ramp: z 13.5
+sleep 0.35
 newcomer_key e
-sleep 0.4
-newcomer_hold w 2.26       # z -2.5
-sleep 1
-newcomer_key e
-sleep 0.8
-newcomer_hold w 0.4        # off it, north
-sleep 2                    # a key pressed while falling is not seen
-
-newcomer_log "the ramp: from (0, 5) to (2, 5)"
-newcomer_hold w 1.5        # up to the ramp along x 0, stopping against it: z 3.5
-sleep 0.4
-newcomer_key e
-sleep 0.4
+sleep 0.35
 newcomer_shot 04-ramp-taken
-newcomer_hold a 0.4        # x 2 (the ramp lands on the unit the player stands in)
-sleep 0.5
-newcomer_hold w 0.2        # z 4.6, facing +z so the ramp keeps its heading
-sleep 0.6
+newcomer_hold s 0.97       # z 9.1
+sleep 0.35
+newcomer_hold a 0.33       # x -9 (a crate lands on the unit the player stands in)
+sleep 0.35
 newcomer_key e
 sleep 0.8
-newcomer_shot 05-ramp-dropped
+newcomer_shot 05-first-ramp-dropped
+sleep 2.2                  # a key pressed while falling is not seen
+newcomer_hold w 0.5        # off it, north
+sleep 2
 
-newcomer_log "crate B: from (20, 10) to (11, 3)"
-newcomer_hold s 0.5        # off the ramp
-sleep 2                    # a key pressed while falling is not seen
-newcomer_hold a 5          # to the east wall: x 20
-sleep 0.5
-newcomer_hold w 3          # north along it to the crate at (20, 10): z 8.5
-sleep 0.5
+newcomer_log "the second ramp: from (-15, 5) to (-20, 11)"
+newcomer_hold d 3          # to the west side: x -20
+sleep 0.35
+newcomer_hold s 2.07       # z 5.5
+sleep 0.35
+newcomer_hold a 1.33       # against the ramp: x -16.5
+sleep 0.35
 newcomer_key e
-sleep 0.4
-newcomer_hold s 1.1        # z 3.4
-sleep 0.7
-newcomer_hold d 1.77       # x 11.4
-sleep 0.8
+sleep 0.35
+newcomer_hold w 1.13       # z 10.9
+sleep 0.35
+newcomer_hold d 1.33       # to the west side: x -20
+sleep 0.35
 newcomer_key e
-sleep 0.8
-newcomer_shot 06-crate-dropped
+sleep 0.5
+newcomer_shot 06-second-ramp-dropped
+newcomer_letterboxed && newcomer_fail "the level ended before the restart"
 
 newcomer_log "restart: the stupid walks the route from its start"
 newcomer_key space
@@ -125,28 +125,23 @@ sleep 3
 newcomer_shot 08-level-1-again
 newcomer_key space
 start=$(date +%s)
-# The second ramp, south of the start and out of the stupid's way, moved
-# aside while it walks: its drop is the replay's.
-sleep 1.8                  # landing
-newcomer_hold s 0.6        # against it
-sleep 0.2
-newcomer_key e
-newcomer_hold d 0.4
-sleep 0.4
-newcomer_key e
-sleep 0.3
-newcomer_shot 09-second-ramp-moved
+sleep 3
+newcomer_shot 09-stupid-walking
 
 newcomer_log "waiting for the stupid to get home"
 # The level completed, the replay is letterboxed: black bars at the top.
-for i in $(seq 200); do
+for i in $(seq 300); do
     newcomer_letterboxed && break
-    [ "$i" -eq 200 ] && { newcomer_shot 10-not-home; newcomer_fail "the stupid did not get home"; }
+    [ "$i" -eq 300 ] && { newcomer_shot 10-not-home; newcomer_fail "the stupid did not get home"; }
     sleep 0.2
 done
 newcomer_shot 10-replay
+sleep 2
+newcomer_drawn || newcomer_fail "the replay shows no level between its bars"
+newcomer_shot 10b-replay-from-above
 newcomer_log "level completed after $(( $(date +%s) - start )) s of play"
-# One drop replays for five seconds; only then is the next level saved.
+# With no drop the replay shows the level from above for five seconds; only
+# then is the next level saved.
 grep -q "real_level 1\.000000" "$NEWCOMER_OUT/game-stdout.txt" && newcomer_fail "no replay: the next level was saved at once"
 newcomer_wait_output "real_level 1\.000000" 20 || newcomer_fail "the next level was not saved"
 newcomer_expect_saved real_level 1.000000
