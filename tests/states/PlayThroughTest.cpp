@@ -85,6 +85,15 @@ protected:
         m_pSounds = new SoundLog;
         m_pEngine->SetSoundPlayer(m_pSounds);
     }
+    // Started, then Space on the title and Space on the level's number.
+    void PlayTheFirstLevel()
+    {
+        Start();
+        ASSERT_TRUE(FramesUntil(EngineStateTitle::Name, 10));
+        Type(' ');
+        Type(' ');
+        ASSERT_TRUE(Current(EngineRunning::Name));
+    }
     void TearDown() override
     {
         // The capture always ends here; failures were written into the
@@ -349,11 +358,7 @@ TEST_F(PlayThrough, FromTheTitleThroughLevelOneToLevelTwo)
 // high score.
 TEST_F(PlayThrough, SpaceInTheReplayAfterANewHighScoreKeepsTheStylesChosen)
 {
-    Start();
-    ASSERT_TRUE(FramesUntil(EngineStateTitle::Name, 10));
-    Type(' ');
-    Type(' ');
-    ASSERT_TRUE(Current(EngineRunning::Name));
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
     TakeableCrate* pCrate = 0;
     Orientation start;
     ASSERT_NO_FATAL_FAILURE(CarryTheCrateAhead(&pCrate, &start));
@@ -388,11 +393,7 @@ TEST_F(PlayThrough, SpaceInTheReplayAfterANewHighScoreKeepsTheStylesChosen)
 // before the next level is announced.
 TEST_F(PlayThrough, ALevelWonWithNoDropShowsTheLevelFromAboveForFiveSeconds)
 {
-    Start();
-    ASSERT_TRUE(FramesUntil(EngineStateTitle::Name, 10));
-    Type(' ');
-    Type(' ');
-    ASSERT_TRUE(Current(EngineRunning::Name));
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
     Stupid* pStupid = 0;
     ASSERT_NO_FATAL_FAILURE(SendTheStupidHome(&pStupid));
     EXPECT_EQ(Singleton<SingleMoveMemorizer>::Instance()->Size(), 0);
@@ -461,11 +462,7 @@ TEST_F(PlayThrough, TheReadmesGameCfgExampleSetsTheLevelTime)
     }
     ASSERT_NE(example.find("level_time"), std::string::npos) << example;
     m_dir.Write("game.cfg", example);
-    Start();
-    ASSERT_TRUE(FramesUntil(EngineStateTitle::Name, 10));
-    Type(' ');
-    Type(' ');
-    ASSERT_TRUE(Current(EngineRunning::Name));
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
     EXPECT_EQ(ER()->GetLevelTimer()->GetPowerTime(), 60.0f);
 }
 
@@ -473,11 +470,7 @@ TEST_F(PlayThrough, TheTimeRunsOutThenAnIdleTitleShowsTheDemo)
 {
     // Short times where the game lets them be set.
     m_dir.Write("game.cfg", "1\n\nlevel_time 2\ngame_over_max 1\ngame_over_text_time 1\ndemo_time_limit 2\n");
-    Start();
-    ASSERT_TRUE(FramesUntil(EngineStateTitle::Name, 10));
-    Type(' ');
-    Type(' ');
-    ASSERT_TRUE(Current(EngineRunning::Name));
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
     ASSERT_TRUE(FramesUntil(EngineDeadState::Name, 70));
     EXPECT_TRUE(m_pEngine->IsLetterboxOn());
     EXPECT_NE(m_dir.Read("gs.cfg").find("\ncamera_style follow\n"), std::string::npos);
