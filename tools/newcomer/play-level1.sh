@@ -23,13 +23,15 @@
 # starts at (0, 0) facing +z; the stupid wakes at (1.5, 1.5) two seconds in
 # and walks +z, turning a quarter (+z, +x, -z, -x in turn) each time it is
 # blocked, and comes round the level's west side northwards along x = -20
-# some fifty seconds in; the ground-level shed stands at (-10, 5), its door
+# some thirty seconds in; the ground-level shed stands at (-10, 5), its door
 # towards +z.  The direction keys walk one way each (w +z, s -z, a +x,
 # d -x), and the route stops against walls and crates wherever it can:
+# - the ramp ahead of the start, from (0, 5) to (-20, 11): walking north
+#   along the west side the stupid turns +x there, along z = 9.5;
 # - the ramp from (-10, 15) to (-9, 9): walking east along z = 9.5 the
-#   stupid turns -z there, through the shed's door to its home;
-# - the ramp from (-15, 5) to (-20, 11): walking north along the west side
-#   the stupid turns +x there, towards the first.
+#   stupid turns -z there, through the shed's door to its home.
+# Only four walks are timed to the unit (z 11, z 15, z 9.5, x -8.5); the rest
+# end against the ramps and the play area's edge.
 # Then the level is restarted from the pause menu (the crates stay, the
 # stupid starts afresh and the moves are forgotten), so the stupid walks the
 # route from its start and the replay, with no drop to show, shows the
@@ -73,41 +75,33 @@ sleep 0.3
 newcomer_key s s e
 sleep 0.5
 
-newcomer_log "the first ramp: from (-10, 15) to (-9, 9)"
-newcomer_hold d 1.0        # west, clear of the ramp ahead of the start
-sleep 0.35
-newcomer_hold w 2.33       # north: z 12
-sleep 0.35
-newcomer_hold d 1.27       # west: x -10.6
-sleep 0.35
-newcomer_hold w 1.33       # against the ramp: z 13.5
+newcomer_log "the first ramp: from (0, 5) to (-20, 11)"
+newcomer_hold w 1.5        # against the ramp ahead: z 3.5
 sleep 0.35
 newcomer_key e
 sleep 0.35
 newcomer_shot 04-ramp-taken
-newcomer_hold s 0.97       # z 9.1
+newcomer_hold w 1.55       # z 11
 sleep 0.35
-newcomer_hold a 0.33       # x -9 (a crate lands on the unit the player stands in)
+newcomer_hold d 5          # to the west side: x -20
 sleep 0.35
-newcomer_key e
+newcomer_key e             # a crate lands on the unit the player stands in
 sleep 0.8
 newcomer_shot 05-first-ramp-dropped
 sleep 2.2                  # a key pressed while falling is not seen
 newcomer_hold w 0.5        # off it, north
 sleep 2
 
-newcomer_log "the second ramp: from (-15, 5) to (-20, 11)"
-newcomer_hold d 3          # to the west side: x -20
+newcomer_log "the second ramp: from (-10, 15) to (-9, 9)"
+newcomer_hold w 0.25       # z 15
 sleep 0.35
-newcomer_hold s 2.07       # z 5.5
-sleep 0.35
-newcomer_hold a 1.33       # against the ramp: x -16.5
+newcomer_hold a 3          # east, against the ramp's high side: x -11.5
 sleep 0.35
 newcomer_key e
 sleep 0.35
-newcomer_hold w 1.13       # z 10.9
+newcomer_hold s 1.2        # z 9.5
 sleep 0.35
-newcomer_hold d 1.33       # to the west side: x -20
+newcomer_hold a 0.6        # x -8.5
 sleep 0.35
 newcomer_key e
 sleep 0.5
