@@ -34,9 +34,10 @@ namespace
 const int VIEW_WIDTH = 120;
 const int VIEW_HEIGHT = 80;
 
-// The follow camera's specified reach (engine/ConfigHack.cpp: "cam_behind_min",
-// the mean it pulls back to, "cam_behind_max"; "cam_height_min", halfway,
-// "cam_height_max") and the point it looks at above the player's feet.
+// The follow camera's reach (its defaults in engine/ConfigHack.cpp:
+// "cam_behind_min", the mean it pulls back to, "cam_behind_max";
+// "cam_height_min", halfway, "cam_height_max") and the point it looks at
+// above the player's feet.
 const float BEHIND[] = {6, 9, 12};
 const float HEIGHT[] = {1.8f, 3.9f, 6};
 const float LOOK_HEIGHT = 0.5f;
