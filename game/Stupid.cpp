@@ -72,19 +72,10 @@ bool Stupid::Load(File* pFile)
 
 void Stupid::SetState(State s)
 {
-    const bool waking = GetState() == OUT_OF_PLAY && s == UNKNOWN;
     Npc::SetState(s);
     if (s != UNKNOWN)
     {
         return;
-    }
-    if (waking)
-    {
-        // Its ground gathered where it stands: a stupid that has not moved
-        // since its room entry put it at its start would otherwise probe the
-        // empty (or far away) ground of its last update, find a drop all
-        // round on its first step and turn away from its initial direction.
-        RefreshHeightServer();
     }
     m_burst.Reset(GetBoundingSphere()->GetCentre());
     Engine::Instance()->GetEarthquake()->SetActive(WAKE_QUAKE, ConfigFloat("quake_severity"));

@@ -191,6 +191,10 @@ void Npc::Draw()
 void Npc::OnRoomEntry()
 {
     SetOrientation(m_startOrientation);
+    // Its ground gathered at the start: until its first update it would
+    // otherwise keep the ground of where it was (or none, if it never moved),
+    // and the first probe of its behaviour would find a drop all round.
+    RefreshHeightServer();
     m_fadeAlpha = 1.0f;
     SetBlocked(false);
 }

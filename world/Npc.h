@@ -1,7 +1,9 @@
 // A computer-controlled character: every frame its behaviour sets its
 // velocities, it moves through the character movement, counts the frames
 // in which a wall held it to less than half the distance its speed asked
-// for, and meets the other objects of its room.
+// for, and meets the other objects of its room.  On room entry it goes
+// back to its start and gathers the ground there, so that its first step
+// probes where it stands.
 //
 // It hurts the player once per touch (never while dead, fading, out of play
 // or frozen).  A missile takes 0.5 of its health (10 at the start) and
