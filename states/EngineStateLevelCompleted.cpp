@@ -87,10 +87,7 @@ void EngineStateLevelCompleted::Draw()
     {
         return;
     }
-    int moves = Singleton<SingleMoveMemorizer>::Instance()->Size();
-    // With no drop to replay, one step shows the level from above for the
-    // whole replay time.
-    float stepInterval = REPLAY_TIME / std::max(moves, 1);
+    float stepInterval = REPLAY_TIME / ReplaySteps();
     m_stepTime += GetEngine()->GetDeltaTime();
     if (m_stepTime > stepInterval)
     {
@@ -107,30 +104,42 @@ void EngineStateLevelCompleted::Draw()
 
 bool EngineStateLevelCompleted::ReplayStep()
 {
+    if (m_replayIndex >= ReplaySteps())
+    {
+        return false;
+    }
     SingleMoveMemorizer* pMoves = Singleton<SingleMoveMemorizer>::Instance();
-    if (pMoves->Size() == 0 && m_replayIndex == 0)
+    if (pMoves->Size() == 0)
     {
         m_replayIndex++;
         LookOverTheLevel();
         return true;
-    }
-    if (m_replayIndex >= pMoves->Size())
-    {
-        return false;
     }
     MemMove move = pMoves->GetMove(m_replayIndex++);
     SharedPtr<GameObject> pPiece = GetEngine()->GetGameObject(move.GetId());
     if (pPiece)
     {
         pPiece->SetOrientation(move.GetAfter());
-        static_cast<SimpleTargetCamera*>(m_pCamera.GetPtr())->SetTarget(pPiece.GetPtr());
+        TargetCamera()->SetTarget(pPiece.GetPtr());
     }
     return true;
 }
 
+int EngineStateLevelCompleted::ReplaySteps()
+{
+    // With no drop to replay, one step shows the level from above for the
+    // whole replay time.
+    return std::max(Singleton<SingleMoveMemorizer>::Instance()->Size(), 1);
+}
+
+SimpleTargetCamera* EngineStateLevelCompleted::TargetCamera()
+{
+    return static_cast<SimpleTargetCamera*>(m_pCamera.GetPtr());
+}
+
 void EngineStateLevelCompleted::LookOverTheLevel()
 {
-    SimpleTargetCamera* pCamera = static_cast<SimpleTargetCamera*>(m_pCamera.GetPtr());
+    SimpleTargetCamera* pCamera = TargetCamera();
     pCamera->SetTarget(0);
     if (!m_pLevel)
     {

@@ -23,6 +23,8 @@
 namespace Trevalder
 {
 
+class SimpleTargetCamera;
+
 class EngineStateLevelCompleted : public EngineStateDemo
 {
 public:
@@ -49,7 +51,12 @@ public:
     bool IsDone() const { return m_done; }
 
 private:
-    // The next recorded drop replayed; false when none is left.
+    // The steps of the replay: one a recorded drop, or one alone (the look
+    // over the level) with none.
+    static int ReplaySteps();
+    // The camera the constructor made.
+    SimpleTargetCamera* TargetCamera();
+    // The next step taken; false when none is left.
     bool ReplayStep();
     // The camera aimed at the level's first shed (at nothing without one).
     void LookOverTheLevel();

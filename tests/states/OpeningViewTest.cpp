@@ -9,6 +9,7 @@
 #include "engine/ThirdPersonCamera2.h"
 #include "game/Shed.h"
 #include "game/Stupid.h"
+#include "support/LevelObjects.h"
 #include "support/PlayedLevel.h"
 #include "world/Level.h"
 
@@ -26,20 +27,6 @@ namespace
 class OpeningView : public PlayedLevelTest
 {
 protected:
-    template <class T> std::vector<T*> InRoom()
-    {
-        std::vector<T*> objects;
-        Level* pLevel = m_pRunning->GetLevel();
-        for (const auto& entry : m_pEngine->GetGameObjects(pLevel->GetId(), pLevel->GetRoomId()))
-        {
-            if (T* p = dynamic_cast<T*>(entry.second.GetPtr()))
-            {
-                objects.push_back(p);
-            }
-        }
-        return objects;
-    }
-
     // Whether the point lies in front of the camera and inside the window.
     static bool InView(Camera* pCamera, const VertexBase& point)
     {
@@ -84,7 +71,7 @@ TEST_F(OpeningView, TheFirstLevelsOpenWithTheFirstStupidAndAShedInView)
         ASSERT_FALSE(pCamera->IsPullingBack());
 
         Stupid* pFirst = 0;
-        for (Stupid* pStupid : InRoom<Stupid>())
+        for (Stupid* pStupid : ObjectsOf<Stupid>(m_pRunning->GetLevel()))
         {
             EXPECT_EQ(pStupid->GetState(), OUT_OF_PLAY) << "not awake yet";
             if (!pFirst || pStupid->GetAppearanceDelay() < pFirst->GetAppearanceDelay())
@@ -96,7 +83,7 @@ TEST_F(OpeningView, TheFirstLevelsOpenWithTheFirstStupidAndAShedInView)
         EXPECT_TRUE(InView(pCamera, pFirst->GetBoundingSphere()->GetCentre()));
 
         int shedsInView = 0;
-        for (Shed* pShed : InRoom<Shed>())
+        for (Shed* pShed : ObjectsOf<Shed>(m_pRunning->GetLevel()))
         {
             shedsInView += InView(pCamera, pShed->GetBoundingSphere()->GetCentre());
         }
