@@ -375,10 +375,35 @@ bool IsTemporaryNameOf(const std::string& name, const std::string& base)
     return true;
 }
 
+// Whether path still names the file open as fd: another save's clean-up may
+// have removed it, and a new file may since have taken the name.
+bool NamesOpenFile(const std::string& path, int fd)
+{
+    struct stat named;
+    struct stat open;
+    return stat(path.c_str(), &named) == 0 && fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
+           named.st_ino == open.st_ino;
+}
+
+// Takes the lock a save holds on its temporary file; a signal does not end
+// the wait.
+bool LockForSave(int fd, int how)
+{
+    int result;
+    do
+    {
+        result = flock(fd, how);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
 // Removes what earlier saves of the target left behind when they were
 // killed mid-write: plain files of its temporary pattern in its folder.  A
 // save under way (in this process or another) holds a lock on its
-// temporary file until it closes it, so its file stays.
+// temporary file from the moment it makes sure of the file until the file
+// has its final name, so its file stays; the lock taken here is held until
+// the file is gone, so that a save that has just made the file and waits
+// for its lock finds it removed and makes another.
 void RemoveLeftoversOf(const std::string& folder, const std::string& base)
 {
     DIR* pDir = opendir(folder.c_str());
@@ -404,12 +429,45 @@ void RemoveLeftoversOf(const std::string& folder, const std::string& base)
             continue;
         }
         struct stat st;
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LockForSave(fd, LOCK_EX | LOCK_NB) &&
+            NamesOpenFile(path, fd))
         {
             unlink(path.c_str());
         }
         close(fd);
     }
+}
+
+// Makes the temporary file of a save from pattern and locks it; the file
+// descriptor, or -1.  The lock can only be taken once no clean-up holds the
+// file, and a clean-up that held it has removed it: then the name no longer
+// names the file, and a new one is made.
+int MakeLockedTemporary(const std::string& pattern, std::string* pPath)
+{
+    const int ATTEMPTS = 100;
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt)
+    {
+        std::vector<char> path(pattern.begin(), pattern.end());
+        path.push_back('\0');
+        int fd = mkstemp(&path[0]);
+        if (fd < 0)
+        {
+            return -1;
+        }
+        if (!LockForSave(fd, LOCK_EX))
+        {
+            close(fd);
+            unlink(&path[0]);
+            return -1;
+        }
+        if (NamesOpenFile(&path[0], fd))
+        {
+            *pPath = &path[0];
+            return fd;
+        }
+        close(fd);
+    }
+    return -1;
 }
 } // namespace
 
@@ -430,23 +488,19 @@ bool File::OpenWrite(const std::string& name, int version, bool binary)
     std::string folder = slash == std::string::npos ? "." : m_targetPath.substr(0, slash);
     std::string base = slash == std::string::npos ? m_targetPath : m_targetPath.substr(slash + 1);
     RemoveLeftoversOf(folder, base);
-    std::string pattern = folder + "/." + base + TEMPORARY_SUFFIX;
-    std::vector<char> path(pattern.begin(), pattern.end());
-    path.push_back('\0');
-    int fd = mkstemp(&path[0]);
+    int fd = MakeLockedTemporary(folder + "/." + base + TEMPORARY_SUFFIX, &m_tempPath);
     if (fd < 0)
     {
+        m_tempPath.clear();
         return false;
     }
-    m_tempPath = &path[0];
-    // Held until the file is closed: marks the file as a save under way.
-    flock(fd, LOCK_EX | LOCK_NB);
     fchmod(fd, ModeFor(m_targetPath));
     m_pOut = fdopen(fd, "wb");
     if (!m_pOut)
     {
-        close(fd);
         unlink(m_tempPath.c_str());
+        close(fd);
+        m_tempPath.clear();
         return false;
     }
 
@@ -529,12 +583,14 @@ bool File::WriteFloat(float value)
 
 void File::DiscardOutput()
 {
+    // Removed while still open, and so still locked: the name cannot have
+    // passed to another save's file in between.
+    unlink(m_tempPath.c_str());
     if (m_pOut)
     {
         std::fclose(m_pOut);
         m_pOut = 0;
     }
-    unlink(m_tempPath.c_str());
     m_tempPath.clear();
 }
 
@@ -553,31 +609,23 @@ bool File::Commit()
     {
         failure = std::strerror(errno);
     }
+    // The file is renamed while it is still open and locked: once closed,
+    // another save's clean-up could take it for a leftover.  Every byte has
+    // been flushed and synced by then, so the close that follows cannot lose
+    // any of them.
+    else if (std::rename(m_tempPath.c_str(), m_targetPath.c_str()) != 0)
+    {
+        failure = std::strerror(errno);
+    }
     if (!failure.empty())
     {
         DiscardOutput();
-    }
-    else
-    {
-        int closed = std::fclose(m_pOut);
-        m_pOut = 0;
-        if (closed != 0)
-        {
-            failure = std::strerror(errno);
-            DiscardOutput();
-        }
-        else if (std::rename(m_tempPath.c_str(), m_targetPath.c_str()) != 0)
-        {
-            failure = std::strerror(errno);
-            DiscardOutput();
-        }
-    }
-    m_tempPath.clear();
-    if (!failure.empty())
-    {
         ReportError("Couldn't save " + m_targetPath + " (" + failure + "); the old file is kept.");
         return false;
     }
+    std::fclose(m_pOut);
+    m_pOut = 0;
+    m_tempPath.clear();
     return true;
 }
 

@@ -19,12 +19,14 @@
 //
 // Writing always goes to a plain file under the data root, and is safe: the
 // bytes go to a temporary file in the same folder, and Commit() (or the
-// destructor) checks every write, flushes and closes it, then renames it over
-// the target.  On any failure the old file stays as it was, the failure is
-// reported and Commit() returns false.  A save killed mid-write leaves its
-// temporary file (".NAME." and six letters or digits) behind; the next save
-// of the same file removes such leftovers from its folder, but not the file
-// of a save still under way.
+// destructor) checks every write, flushes and syncs it, renames it over the
+// target and closes it.  On any failure the old file stays as it was, the
+// failure is reported and Commit() returns false.  A save killed mid-write
+// leaves its temporary file (".NAME." and six letters or digits) behind; the
+// next save of the same file removes such leftovers from its folder, but
+// never the file of a save still under way, in this process or another: a
+// save locks its temporary file before it writes a byte and keeps the lock
+// until the file has its final name.
 #ifndef TREVALDER_FILE_H
 #define TREVALDER_FILE_H
 
@@ -153,8 +155,8 @@ public:
     bool WriteInteger(int value);
     bool WriteFloat(float value); // text: "%g", six significant digits
 
-    // Ends writing: checks that every write succeeded, flushes and closes the
-    // temporary file, and renames it over the target.  On failure the target
+    // Ends writing: checks that every write succeeded, flushes and syncs the
+    // temporary file, renames it over the target and closes it.  On failure the target
     // is left as it was, the reason is reported and the result is false.
     bool Commit();
 
