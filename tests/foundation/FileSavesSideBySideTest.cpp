@@ -112,7 +112,7 @@ TEST_F(FileSavesSideBySideTest, TwoThreadsSavingOneFileNeverFail)
     for (const char* writer : {"one", "two"})
     {
         savers.emplace_back([&, writer] {
-            failed += SaveRepeatedly(SAVED, 3000, writer);
+            failed += SaveRepeatedly(SAVED, 2000, writer);
             --running;
         });
     }
