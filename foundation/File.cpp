@@ -131,6 +131,18 @@ bool File::IsComment(const std::string& line) const
     return line[0] == '/' && line[1] == '/';
 }
 
+namespace
+{
+// Spaces and carriage returns at the end of a data line belong to its line
+// end, in any order: a line ended "value\r \n" (a CR LF file with blanks
+// added after the CR) holds "value", as "value\r\n" and "value \n" do.
+void TrimLineEnd(std::string* pLine)
+{
+    const std::string::size_type last = pLine->find_last_not_of(" \r");
+    pLine->erase(last == std::string::npos ? 0 : last + 1);
+}
+} // namespace
+
 bool File::GetDataLine(std::string* pLine)
 {
     std::string line;
@@ -140,6 +152,7 @@ bool File::GetDataLine(std::string* pLine)
         {
             return false;
         }
+        TrimLineEnd(&line);
         Trim(&line);
     } while (IsComment(line));
     *pLine = std::move(line);

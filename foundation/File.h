@@ -7,7 +7,8 @@
 //
 // Text mode (the usual one): one value per line.  Lines that are empty, hold
 // only spaces, or begin with "//" after leading spaces are comments and are
-// skipped; data lines are trimmed of spaces (code 32 only: a tab is data).
+// skipped; data lines are trimmed of spaces (code 32 only: a tab is data),
+// and of carriage returns among the spaces at their end.
 // A file constructed with hasVersion spends its first data line on the
 // version number.  Numbers are read as the C library's atoi and atof read
 // them: the leading number, the rest ignored, 0 when there is none.

@@ -37,12 +37,13 @@ TEST_F(ConfigFileTest, EntriesSplitAtTheFirstSpaceOrColon)
     EXPECT_EQ(expected, config.GetEntries());
 }
 
-// A file written with Windows line ends (or converted to them twice) holds
-// the same entries as one with LF, and saving and loading keeps them.
+// A file written with Windows line ends (or converted to them twice, or
+// with blanks added after the carriage return) holds the same entries as one
+// with LF, and saving and loading keeps them.
 TEST_F(ConfigFileTest, CarriageReturnsBeforeTheLineEndStayOutOfTheValues)
 {
     const ConfigFile::Entries expected = {{"control_style", "dirkeys"}, {"title", "The  Game"}, {"last", "line"}};
-    for (const std::string end : {"\n", "\r\n", "\r\r\n"})
+    for (const std::string end : {"\n", "\r\n", "\r\r\n", "\r \n", " \r  \r \n"})
     {
         const std::string finalEnd = end.substr(0, end.size() - 1); // the last line has no LF
         m_dir.Write("game.cfg", "// cfg" + end + "11" + end + end + "control_style dirkeys" + end +
