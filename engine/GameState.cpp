@@ -1,5 +1,6 @@
 #include "engine/GameState.h"
 
+#include "foundation/File.h"
 #include "foundation/ReportError.h"
 #include "foundation/StringUtils.h"
 
@@ -52,16 +53,19 @@ bool GameState::Load()
     // The file is checked on its own: the entries held may include values
     // not saved yet (a float Set), which are no part of the file's value.
     ConfigFile file;
-    if (!file.Load(m_fileName))
+    const bool readWhole = file.Load(m_fileName);
+    if (!readWhole && !File::IsPlainFile(m_fileName))
     {
-        // What was read before the failure is kept, as it always was.
-        Merge(file);
+        // No saved progress yet (the first start): the defaults.
         Init();
         return false;
     }
+    // A file that could be read only in part (a bad line ended the reading)
+    // is not one the game wrote, whatever value it carries: the game writes
+    // every file whole.  It goes the way of a file edited by hand.
     float stored = StringToFloat(file.GetValue(CHECKSUM));
     file.Erase(CHECKSUM);
-    if (stored == (float)file.GetChecksum())
+    if (readWhole && stored == (float)file.GetChecksum())
     {
         Merge(file);
         return true;

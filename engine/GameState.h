@@ -1,7 +1,7 @@
 // The player's saved progress: a small key/value store kept in a
 // configuration file under the data root, with an integrity value under
-// "check".  A file whose entries no longer match that value (changed outside
-// the game) is replaced by the defaults.
+// "check".  A file whose entries no longer match that value, or that cannot
+// be read whole (changed outside the game), is replaced by the defaults.
 //
 // A string Set saves the whole file at once; a float Set only changes the
 // entry, which the next Save writes.  Saving goes through the configuration
@@ -26,8 +26,11 @@ public:
     const std::string& GetName() const { return m_fileName; }
 
     // Merges the file over the entries held; false (with the defaults set and
-    // saved) when it cannot be read or its integrity value does not match the
-    // file's own entries (entries held but not saved yet play no part).
+    // saved) when there is no file.  A file that cannot be read whole, or
+    // whose integrity value does not match its own entries (entries held but
+    // not saved yet play no part), is reported as changed outside the game:
+    // every entry held is dropped, the defaults are set and saved, and the
+    // result is false.
     virtual bool Load();
     virtual bool Save();
 

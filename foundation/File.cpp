@@ -62,6 +62,12 @@ void File::SetRoot(const std::string& root, const std::string& separator)
     }
 }
 
+bool File::IsPlainFile(const std::string& name)
+{
+    struct stat st;
+    return stat((s_root + name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool File::OpenRead(const std::string& name, bool binary)
 {
     m_name = name;

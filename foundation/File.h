@@ -66,6 +66,9 @@ public:
     // it.  An empty root stays empty.
     static void SetRoot(const std::string& root, const std::string& separator);
 
+    // Whether s_root + name is there as a plain file (never an archive item).
+    static bool IsPlainFile(const std::string& name);
+
     // Opens s_root + name (or the archive item name) and reads the version.
     // False, with no report, when the file cannot be opened; false after
     // "Unexpected end of file, wanted integer." when a versioned file has no

@@ -109,6 +109,52 @@ TEST_F(GameStateTest, AnEntryHeldUnsavedPlaysNoPartInTheFilesCheck)
     }
 }
 
+// A file that ends its reading at a bad line is no file the game wrote,
+// whatever value it carries: what was read before the line is dropped as a
+// hand edit is, the defaults are saved with a fresh value, and the next
+// start finds only them.
+TEST_F(GameStateTest, AFileReadOnlyInPartIsReplacedByTheDefaults)
+{
+    GameState written;
+    written.SetName("gs.cfg");
+    written.Set("real_level", 4.0f);
+    written.Set("control_style", std::string("mouse"));
+    const std::string byTheGame = m_dir.Read("gs.cfg");
+    // A hand edit without a value, and the game's own file with a bad line
+    // added after its value.
+    for (const std::string& text : {std::string("11\nreal_level 99\nhiscore 99999\nx\n"), byTheGame + "x\n"})
+    {
+        m_dir.Write("gs.cfg", text);
+        GameState loaded;
+        loaded.SetName("gs.cfg");
+        loaded.Set("score", 7.0f);
+        ReportCapture reports;
+        EXPECT_FALSE(loaded.Load()) << text;
+        EXPECT_TRUE(reports.Has("No value for x in config file.")) << text;
+        EXPECT_TRUE(reports.Has("Checksum failed for config file gs.cfg")) << text;
+        for (const char* dropped : {"real_level", "hiscore", "score"})
+        {
+            EXPECT_EQ(loaded.Get(dropped), "") << dropped << " in\n" << text;
+        }
+        EXPECT_EQ(loaded.Get("control_style"), "rkeys") << text;
+        std::vector<std::string> lines = DataLines("gs.cfg");
+        ASSERT_EQ(lines.size(), 4u) << text;
+        EXPECT_EQ(lines[1], "camera_style follow");
+        EXPECT_EQ(lines[3], "control_style rkeys");
+
+        GameState next; // the next start
+        next.SetName("gs.cfg");
+        EXPECT_TRUE(next.Load()) << text;
+        EXPECT_EQ(next.Get("real_level"), "") << text;
+    }
+    // The game's own file still loads.
+    m_dir.Write("gs.cfg", byTheGame);
+    GameState loaded;
+    loaded.SetName("gs.cfg");
+    EXPECT_TRUE(loaded.Load());
+    EXPECT_EQ(loaded.Get("real_level"), "4.000000");
+}
+
 TEST_F(GameStateTest, MissingFileSetsAndSavesTheDefaults)
 {
     GameState state;
