@@ -44,7 +44,20 @@ void Score::Reset()
 {
     m_score = 0;
     m_scoreDigits.SetNumber(0);
-    m_highScore = SavedHighScore(Engine::Instance()->GetGameState()->GetFloat(HIGH_SCORE_KEY));
+    GameState* pGameState = Engine::Instance()->GetGameState();
+    const int saved = SavedHighScore(pGameState->GetFloat(HIGH_SCORE_KEY));
+    if (m_highScore > saved)
+    {
+        // A new high score held unsaved when the new game loaded the file
+        // again (Space in the replay), which put back the file's older one:
+        // the high score never goes down, so it goes back and is saved now.
+        pGameState->Set(HIGH_SCORE_KEY, static_cast<float>(m_highScore));
+        pGameState->Save();
+    }
+    else
+    {
+        m_highScore = saved;
+    }
     m_highScoreDigits.SetNumber(m_highScore);
 }
 

@@ -26,7 +26,8 @@ public:
     // Reads the placement and makes the "hi" label.
     void Init();
     // Score 0; the high score from the game state's "hiscore" (its integer
-    // part, kept within 0 and the largest int).
+    // part, kept within 0 and the largest int), unless the one held is
+    // higher: that one is put back into the game state and saved.
     void Reset();
     // Shows n; above the high score it becomes the high score as well.
     void Set(int n);

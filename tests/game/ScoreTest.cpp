@@ -85,11 +85,9 @@ TEST_F(ScoreTest, ResetTakesTheIntegerPartOfTheSavedHighScoreWithinRange)
     for (const auto& c : cases)
     {
         Score score;
-        score.Set(7);
         m_pGameState->Set("hiscore", std::string(c.saved));
         score.Reset();
         EXPECT_EQ(c.highScore, score.GetHighScore()) << c.saved;
-        EXPECT_EQ(0, score.Get());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/File.h"
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFileMem.h"
+#include "foundation/StringUtils.h"
 #include "game/CrocHome.h"
 #include "game/Shed.h"
 #include "game/Stupid.h"
@@ -386,6 +387,39 @@ TEST_F(PlayThrough, SpaceInTheReplayAfterANewHighScoreKeepsTheStylesChosen)
     {
         EXPECT_EQ(line.find("Checksum failed"), std::string::npos) << line;
     }
+}
+
+// "gs.cfg" holds an older high score; the first level ends with a new one,
+// held unsaved, and Space in the replay starts a new game, which loads the
+// file again: the high score never goes down, so the new one is shown and
+// saved, while the rest of Space's new game stays (the same level, score 0,
+// the level not counted).
+TEST_F(PlayThrough, SpaceInTheReplayKeepsANewHighScoreOverAnOlderSavedOne)
+{
+    GameState older;
+    older.SetName("gs.cfg");
+    older.Set("hiscore", 1.0f);
+    ASSERT_TRUE(older.Save());
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
+    ASSERT_EQ(ER()->GetScore().GetHighScore(), 1);
+    Stupid* pStupid = 0;
+    ASSERT_NO_FATAL_FAILURE(SendTheStupidHome(&pStupid));
+    const int highScore = ER()->GetScore().GetHighScore();
+    ASSERT_GT(highScore, 1);
+    ASSERT_NE(m_dir.Read("gs.cfg").find("\nhiscore 1.000000\n"), std::string::npos);
+
+    Type(' ');
+    ASSERT_TRUE(Current(EngineStateShowLevel::Name));
+    EXPECT_EQ(ShownLevel(), "level  1");
+    EXPECT_EQ(ER()->GetScore().Get(), 0);
+    EXPECT_EQ(ER()->GetScore().GetHighScore(), highScore);
+    const std::string saved = m_dir.Read("gs.cfg");
+    EXPECT_NE(saved.find("\nhiscore " + ToString(static_cast<float>(highScore)) + "\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("real_level"), std::string::npos) << saved;
+    GameState next; // the next start finds the file valid
+    next.SetName("gs.cfg");
+    EXPECT_TRUE(next.Load());
+    EXPECT_EQ(next.GetFloat("hiscore"), static_cast<float>(highScore));
 }
 
 // A level won without a crate moved: the replay has no drop to show, and
