@@ -1,5 +1,6 @@
 #include "engine/SoundKit.h"
 
+#include "support/DefaultSignals.h"
 #include "support/ReportCapture.h"
 #include "support/SoundFixtures.h"
 #include "support/TempDir.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -247,12 +247,10 @@ TEST_F(SoundKitTest, PlaysEverySoundAndSongOfTheGameAsBuilt)
 // layer may not take the signals over for events that nobody reads.
 TEST_F(SoundKitTest, LeavesTheProgramsSignalsAlone)
 {
-    for (int signal : {SIGINT, SIGTERM})
-    {
-        struct sigaction action;
-        ASSERT_EQ(0, sigaction(signal, 0, &action));
-        EXPECT_EQ(SIG_DFL, action.sa_handler) << signal;
-    }
+    SoundKit::Close();
+    DefaultSignals defaults;
+    ASSERT_TRUE(SoundKit::Init(44100, 32));
+    EXPECT_TRUE(defaults.AllStillDefault());
 }
 
 TEST(SoundKitNoDeviceTest, SaysSoOnceAndStaysSilent)

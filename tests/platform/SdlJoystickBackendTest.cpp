@@ -1,10 +1,10 @@
 #include "platform/SdlJoystickBackend.h"
+#include "support/DefaultSignals.h"
 
 #include <SDL.h>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <memory>
 
 namespace Trevalder
@@ -89,14 +89,10 @@ TEST(SdlJoystickBackendTest, ReadsTheAxesAndButtonsOfAnAttachedDevice)
 // layer may not take the signals over for events that nobody reads.
 TEST(SdlJoystickBackendTest, LeavesTheProgramsSignalsAlone)
 {
+    DefaultSignals defaults;
     SdlJoystickBackend backend;
     ASSERT_TRUE(backend.Start());
-    for (int signal : {SIGINT, SIGTERM})
-    {
-        struct sigaction action;
-        ASSERT_EQ(0, sigaction(signal, 0, &action));
-        EXPECT_EQ(SIG_DFL, action.sa_handler) << signal;
-    }
+    EXPECT_TRUE(defaults.AllStillDefault());
 }
 
 TEST(SdlJoystickBackendTest, NothingCanBeOpenedBeforeItStarts)
