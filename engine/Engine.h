@@ -20,6 +20,7 @@
 #include "foundation/ReportError.h"
 #include "foundation/SharedPtr.h"
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <memory>
@@ -139,17 +140,19 @@ public:
     // trusted: at most MAX_NETWORK_MESSAGES wait (later ones are dropped),
     // the main thread drops every message that IsAcceptedFromNetwork
     // refuses, and at most MAX_NETWORK_MESSAGES_QUEUED of the peer's delayed
-    // messages wait in the queue at once (later ones are dropped and
-    // counted).  The game's own messages are never limited.
+    // messages wait in the queue at once (later ones are dropped).  Every
+    // message dropped, at any of the three, is counted.  The game's own
+    // messages are never limited.
     void NetworkReceiveMessage(SharedPtr<Message> pMessage);
     // True while the receive thread that NetworkInit started still runs.
     bool IsNetworkReceiving();
     // How many messages from the network wait for the main thread.
     int NetworkMessagesWaiting();
     // How many delayed messages from the network wait in the queue, and how
-    // many were dropped during the run because the queue held its share.
+    // many messages from the network were dropped during the run: while
+    // MAX_NETWORK_MESSAGES waited, refused, or while the queue held its share.
     int NetworkMessagesQueued() const;
-    int NetworkMessagesDroppedFromQueue() const { return m_networkMessagesDropped; }
+    int NetworkMessagesDropped() const { return m_networkMessagesDropped; }
     static const int MAX_NETWORK_MESSAGES = 1000;
     static const int MAX_NETWORK_MESSAGES_QUEUED = 1000;
     // The longest delay a network message may ask for, in seconds: an hour.
@@ -302,7 +305,8 @@ private:
     // Messages from the receive thread, waiting for the main thread.
     std::unique_ptr<Mutex> m_pNetworkLock;
     std::vector<SharedPtr<Message>> m_networkMessages;
-    int m_networkMessagesDropped = 0;
+    // Counted on the receive thread and the main thread.
+    std::atomic<int> m_networkMessagesDropped{0};
     std::unique_ptr<Earthquake> m_pEarthquake;
     int m_levelCompleted;
     Sink m_sink;

@@ -54,6 +54,7 @@ void Engine::UpdateMessageQueue()
     {
         if (!IsAcceptedFromNetwork(*pMessage))
         {
+            ++m_networkMessagesDropped;
             continue;
         }
         if (!pMessage->NoDelay() && m_pMessageQueue->CountFromNetwork() >= MAX_NETWORK_MESSAGES_QUEUED)
@@ -243,6 +244,10 @@ void Engine::NetworkReceiveMessage(SharedPtr<Message> pMessage)
         SharedPtr<Message> pCopy = pMessage->Clone();
         pCopy->SetFromNetwork(true);
         m_networkMessages.push_back(pCopy);
+    }
+    else
+    {
+        ++m_networkMessagesDropped;
     }
     m_pNetworkLock->Unlock();
 }

@@ -326,6 +326,7 @@ TEST_F(EngineNetworkTest, OnlyMessagesToPlayOnThePlayerOrAHeldObjectAreDelivered
     m_pEngine->SetSoundPlayer(pSound);
     m_pEngine->GetPlayer()->SetState(UNKNOWN);
     const float inf = std::numeric_limits<float>::infinity();
+    const int droppedBefore = m_pEngine->NetworkMessagesDropped();
     ReceiveOnAnotherThread({
         new Message("object", 0, 9, 5, MOVING),                // delivered
         new Message("player", 0, 9, 0, DEAD),                  // delivered
@@ -348,6 +349,7 @@ TEST_F(EngineNetworkTest, OnlyMessagesToPlayOnThePlayerOrAHeldObjectAreDelivered
     m_pEngine->UpdateMessageQueue();
     EXPECT_EQ(pObject->codes, std::vector<int>({MOVING, STATIONARY}));
     EXPECT_EQ(m_pEngine->NetworkMessagesQueued(), 0); // nothing refused waits
+    EXPECT_EQ(m_pEngine->NetworkMessagesDropped() - droppedBefore, 11); // and every one refused is counted
     EXPECT_EQ(m_pEngine->GetPlayer()->GetState(), DEAD);
     EXPECT_TRUE(pSound->paths.empty());
     EXPECT_EQ(Log(), Calls({"test_a.Message(object)", "test_a.Message(later)"}));
@@ -355,17 +357,22 @@ TEST_F(EngineNetworkTest, OnlyMessagesToPlayOnThePlayerOrAHeldObjectAreDelivered
     m_pEngine->SetSoundPlayer(SharedPtr<SoundPlayer>());
 }
 
+// Ten thousand messages handed over at once: a thousand wait for the main
+// thread, and every one dropped at the hand-over is counted.
 TEST_F(EngineNetworkTest, AtMostAThousandMessagesWaitForTheMainThread)
 {
+    const int droppedBefore = m_pEngine->NetworkMessagesDropped();
     std::vector<SharedPtr<Message>> flood;
-    for (int i = 0; i < Engine::MAX_NETWORK_MESSAGES + 5; ++i)
+    for (int i = 0; i < 10000; ++i)
     {
         flood.push_back(new Message("flood", 0, 9, 0, 0));
     }
     ReceiveOnAnotherThread(flood);
-    EXPECT_EQ(m_pEngine->NetworkMessagesWaiting(), 1000);
+    EXPECT_EQ(m_pEngine->NetworkMessagesWaiting(), Engine::MAX_NETWORK_MESSAGES);
+    EXPECT_EQ(m_pEngine->NetworkMessagesDropped() - droppedBefore, 9000);
     m_pEngine->UpdateMessageQueue();
     EXPECT_EQ(m_pEngine->NetworkMessagesWaiting(), 0);
+    EXPECT_EQ(m_pEngine->NetworkMessagesDropped() - droppedBefore, 9000); // the thousand were delivered
 }
 
 // A peer floods the delayed queue through a real socket: 10,000 messages,
@@ -446,7 +453,7 @@ TEST_F(EngineNetworkFloodTest, APeerQueuesAtMostAThousandWhileTheGamesOwnArriveO
     ASSERT_GE(m_pPeer->GetDescriptor(), 0);
 
     m_pEngine->SetElapsedTime(10.0);
-    const int droppedBefore = m_pEngine->NetworkMessagesDroppedFromQueue();
+    const int droppedBefore = m_pEngine->NetworkMessagesDropped();
     SendOwn(1200);
     // In batches of 500, below the hand-over's own limit.
     for (int batch = 0; batch < 10; ++batch)
@@ -456,7 +463,9 @@ TEST_F(EngineNetworkFloodTest, APeerQueuesAtMostAThousandWhileTheGamesOwnArriveO
         EXPECT_LE(m_pEngine->NetworkMessagesQueued(), Engine::MAX_NETWORK_MESSAGES_QUEUED);
     }
     EXPECT_EQ(m_pEngine->NetworkMessagesQueued(), 1000);
-    EXPECT_EQ(m_pEngine->NetworkMessagesDroppedFromQueue() - droppedBefore, 4000);
+    // Those due in 3e38 seconds are refused, and of the rest all but the
+    // thousand queued are dropped: every one is counted.
+    EXPECT_EQ(m_pEngine->NetworkMessagesDropped() - droppedBefore, 5000 + 4000);
     SendOwn(1200);
 
     m_pEngine->SetElapsedTime(14.99);
