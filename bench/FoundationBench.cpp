@@ -1,4 +1,5 @@
 // Baselines for the foundation; run vorn_bench for real numbers.
+#include "bench/BenchmarkRun.h"
 #include "foundation/File.h"
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFile.h"
@@ -34,16 +35,18 @@ static void BM_SharedPtrCopy(benchmark::State& state)
         benchmark::DoNotOptimize(copy.GetPtr());
     }
 }
-BENCHMARK(BM_SharedPtrCopy);
+CLEAN_BENCHMARK(BM_SharedPtrCopy);
 
 namespace
 {
 const int TEXT_LINES = 100000;
 const int ARCHIVE_ITEMS = 2000;
 
-// One folder of fixtures for the whole run, removed at exit: a large text
-// data file (a scene-sized list of numbers with comments), and an archive of
-// many small items that also holds the large file.
+// One folder of fixtures for the whole program, removed at exit: a large
+// text data file (a scene-sized list of numbers with comments), and an
+// archive of many small items that also holds the large file.  It holds
+// files only, no process state, so it stays from one benchmark run to the
+// next.
 class BenchData
 {
 public:
@@ -131,7 +134,7 @@ static void BM_FileReadLargeTextFile(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * TEXT_LINES);
     File::s_root.clear();
 }
-BENCHMARK(BM_FileReadLargeTextFile)->Unit(benchmark::kMillisecond);
+CLEAN_BENCHMARK(BM_FileReadLargeTextFile)->Unit(benchmark::kMillisecond);
 
 static void BM_FileReadLargeTextItemFromArchive(benchmark::State& state)
 {
@@ -148,7 +151,7 @@ static void BM_FileReadLargeTextItemFromArchive(benchmark::State& state)
     FileImplGlue::CloseGlueFile();
     File::s_root.clear();
 }
-BENCHMARK(BM_FileReadLargeTextItemFromArchive)->Unit(benchmark::kMillisecond);
+CLEAN_BENCHMARK(BM_FileReadLargeTextItemFromArchive)->Unit(benchmark::kMillisecond);
 
 static void BM_GlueFileMemOpen(benchmark::State& state)
 {
@@ -162,4 +165,4 @@ static void BM_GlueFileMemOpen(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * (ARCHIVE_ITEMS + 1));
     File::s_root.clear();
 }
-BENCHMARK(BM_GlueFileMemOpen)->Unit(benchmark::kMillisecond);
+CLEAN_BENCHMARK(BM_GlueFileMemOpen)->Unit(benchmark::kMillisecond);
