@@ -1,5 +1,6 @@
 // Baselines for the foundation; run vorn_bench for real numbers.
 #include "bench/BenchmarkRun.h"
+#include "bench/QuietStdout.h"
 #include "foundation/File.h"
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFile.h"
@@ -12,8 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -97,18 +96,6 @@ const BenchData& Data()
     static BenchData s_data;
     return s_data;
 }
-
-// Opening an archive prints a line per item; keep that out of the timing.
-class QuietStdout
-{
-public:
-    QuietStdout() : m_pOld(std::cout.rdbuf(m_sink.rdbuf())) {}
-    ~QuietStdout() { std::cout.rdbuf(m_pOld); }
-
-private:
-    std::ostringstream m_sink;
-    std::streambuf* m_pOld;
-};
 
 float ReadAllFloats()
 {

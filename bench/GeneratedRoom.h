@@ -6,6 +6,7 @@
 #define TREVALDER_BENCH_GENERATED_ROOM_H
 
 #include "bench/BenchmarkRun.h"
+#include "bench/QuietStdout.h"
 #include "foundation/File.h"
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFileMem.h"
@@ -17,14 +18,17 @@
 #include "support/TestValues.h"
 #include "world/Room.h"
 
+#include <iostream>
+
 namespace Trevalder
 {
 
 // The game's drawing strategies (each mesh gets its display list as it
 // loads), unless the run has installed its own, and the archive of the
-// build, with the run's own folder (BenchmarkRun.h) left as the data root
-// for plain files; false without a display (scenery binds its textures as
-// it loads) or without "data.glue".
+// build (its listing of the items held back unless the opening fails), with
+// the run's own folder (BenchmarkRun.h) left as the data root for plain
+// files; false without a display (scenery binds its textures as it loads)
+// or without "data.glue".
 inline bool OpenBuiltData()
 {
     if (!LeafData::s_pLeafRenderer || !Polygon::s_polyLoader || !Polygon::s_polyDrawer)
@@ -38,7 +42,11 @@ inline bool OpenBuiltData()
     if (!FileImplGlue::IsReady())
     {
         File::SetRoot(VORN_BUILD_DIR, "/");
-        FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem);
+        QuietStdout listing;
+        if (!FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem))
+        {
+            std::cerr << listing.Text();
+        }
         File::SetRoot(BenchmarkRun::Folder(), "/");
     }
     return FileImplGlue::IsReady();
