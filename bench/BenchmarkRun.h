@@ -26,7 +26,8 @@ public:
     static void Begin(const benchmark::State& state);
     static void End(const benchmark::State& state);
 
-    // The folder of the run in progress, ending in "/".
+    // The folder of the run in progress (there is one while any benchmark
+    // function runs), ending in "/".
     static const std::string& Folder();
 };
 
