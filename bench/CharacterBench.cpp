@@ -6,6 +6,7 @@
 // height server, then its move.  The measured stupid walks a circle in the
 // middle of the room.  Run vorn_bench for real numbers; it needs a display,
 // since the scenery and the characters bind their textures as they load.
+#include "bench/BenchmarkRun.h"
 #include "bench/GeneratedRoom.h"
 #include "engine/ConfigHack.h"
 #include "engine/Engine.h"
@@ -135,13 +136,13 @@ private:
 
 static void BM_CharacterFrame(benchmark::State& state)
 {
-    static GeneratedLevel s_level;
-    if (!s_level.IsReady())
+    GeneratedLevel level;
+    if (!level.IsReady())
     {
         state.SkipWithError("no display or no data.glue");
         return;
     }
-    Npc* pWalker = s_level.Walker();
+    Npc* pWalker = level.Walker();
     pWalker->SetOrientation(MakeOrientation(2.5f, 0, 0, 0, 0, 0));
     // A circle of radius about 2.5 round the free middle spot.
     pWalker->SetForwardVel(4);
@@ -154,4 +155,4 @@ static void BM_CharacterFrame(benchmark::State& state)
     const HeightServer& gathered = pWalker->GetHeightServer();
     state.counters["triangles"] = gathered.GetNumHeightPolys() + gathered.GetNumWallPolys();
 }
-BENCHMARK(BM_CharacterFrame);
+CLEAN_BENCHMARK(BM_CharacterFrame);

@@ -2,10 +2,10 @@
 // works on crates: the generated room (GeneratedRoom.h: the meadow with its
 // markers and the walls of a 20-unit play area) with six trunks, 40 crates
 // on distinct spots of the 5-unit grid and its live navigation graph, built
-// by the in-level state's rebuild.  Eighteen spots stay free.  One meadow
-// serves every benchmark of the program, and a benchmark that moves crates
-// puts them back.  Needs the built data set and a display (see
-// GeneratedRoom.h).
+// by the in-level state's rebuild.  Eighteen spots stay free.  A benchmark
+// builds the meadow afresh for each of its runs (BenchmarkRun.h), and one
+// that moves crates within a run puts them back.  Needs the built data set
+// and a display (see GeneratedRoom.h).
 #ifndef TREVALDER_BENCH_CRATE_MEADOW_H
 #define TREVALDER_BENCH_CRATE_MEADOW_H
 
@@ -31,41 +31,6 @@ class CrateMeadow
 {
 public:
     static const int CRATES = 40;
-
-    bool IsReady() const { return m_ok; }
-    Level* GetLevel() { return m_pYard->GetLevel(); }
-    TakeableCrate* Crate(int i) { return m_crates[i % m_crates.size()]; }
-    // The middle of a spot that no crate or trunk holds.
-    VertexBase FreeSpot(int i) const
-    {
-        const std::pair<float, float>& spot = m_spots[TRUNKS + CRATES + i % (m_spots.size() - TRUNKS - CRATES)];
-        return VertexBase(spot.first, 0, spot.second);
-    }
-
-    static CrateMeadow& Instance()
-    {
-        static CrateMeadow s_meadow;
-        return s_meadow;
-    }
-
-private:
-    static const int TRUNKS = 6;
-
-    class InLevelState : public EngineRunningVisGraph
-    {
-    public:
-        void DoCameraWork() override {}
-    };
-
-    static SharedPtr<SolidComponent> Placed(const std::string& name, float x, float z, float yRot)
-    {
-        SharedPtr<SolidComponent> pSolid = SolidComponent::LoadSolid(name);
-        if (pSolid)
-        {
-            pSolid->SetOrientation(MakeOrientation(x, 0, z, 0, yRot, 0));
-        }
-        return pSolid;
-    }
 
     CrateMeadow() : m_ok(OpenBuiltData())
     {
@@ -101,6 +66,46 @@ private:
         m_pState.reset(new InLevelState);
         EngineRunningVisGraph::RecalcVisGraph(m_pYard->GetLevel());
     }
+    CrateMeadow(const CrateMeadow&) = delete;
+    CrateMeadow& operator=(const CrateMeadow&) = delete;
+
+    // Whether the meadow was built; when it was not, the benchmark is
+    // marked skipped.
+    bool IsReady(benchmark::State& state) const
+    {
+        if (!m_ok)
+        {
+            state.SkipWithError("no display, or the built data set cannot be read");
+        }
+        return m_ok;
+    }
+    Level* GetLevel() { return m_pYard->GetLevel(); }
+    TakeableCrate* Crate(int i) { return m_crates[i % m_crates.size()]; }
+    // The middle of a spot that no crate or trunk holds.
+    VertexBase FreeSpot(int i) const
+    {
+        const std::pair<float, float>& spot = m_spots[TRUNKS + CRATES + i % (m_spots.size() - TRUNKS - CRATES)];
+        return VertexBase(spot.first, 0, spot.second);
+    }
+
+private:
+    static const int TRUNKS = 6;
+
+    class InLevelState : public EngineRunningVisGraph
+    {
+    public:
+        void DoCameraWork() override {}
+    };
+
+    static SharedPtr<SolidComponent> Placed(const std::string& name, float x, float z, float yRot)
+    {
+        SharedPtr<SolidComponent> pSolid = SolidComponent::LoadSolid(name);
+        if (pSolid)
+        {
+            pSolid->SetOrientation(MakeOrientation(x, 0, z, 0, yRot, 0));
+        }
+        return pSolid;
+    }
 
     bool m_ok;
     std::vector<std::pair<float, float> > m_spots;
@@ -108,18 +113,6 @@ private:
     std::vector<TakeableCrate*> m_crates;
     std::unique_ptr<InLevelState> m_pState;
 };
-
-// The meadow, or null after the benchmark is marked skipped.
-inline CrateMeadow* ReadyMeadow(benchmark::State& state)
-{
-    CrateMeadow& meadow = CrateMeadow::Instance();
-    if (!meadow.IsReady())
-    {
-        state.SkipWithError("no display, or the built data set cannot be read");
-        return 0;
-    }
-    return &meadow;
-}
 
 } // namespace Trevalder
 

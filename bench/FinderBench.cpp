@@ -3,11 +3,12 @@
 // a generated level holding 40 resting crates on distinct spots of the
 // 5-unit grid (32 crates and 8 of the rival's ramps, read as a level file
 // gives them) and a goal 3 above the floor.  The goal is 10 milliseconds.
-// The room is a level of its own with a navigation graph of its own, so the
-// live graph that other benchmarks use stays as it is.
+// The room is a level of its own with a navigation graph of its own, built
+// afresh for each run.
 #include "ai/Ai.h"
 #include "ai/Finder.h"
 #include "ai/VisibilityGraphRc2.h"
+#include "bench/BenchmarkRun.h"
 #include "bench/GeneratedRoom.h"
 #include "engine/ConfigHack.h"
 #include "states/EngineRunningVisGraph.h"
@@ -37,17 +38,6 @@ public:
     static const int CRATES = 32;
     static const int RAMPS = 8;
 
-    static RivalRoom& Instance()
-    {
-        static RivalRoom s_room;
-        return s_room;
-    }
-
-    bool IsReady() const { return m_ok; }
-    Finder* GetFinder() const { return m_pAi ? m_pAi->GetFinder(0) : 0; }
-    VisibilityGraphWithObjects* GetGraph() const { return m_pGraph.GetPtr(); }
-
-private:
     RivalRoom() : m_ok(OpenBuiltData())
     {
         ConfigHack();
@@ -85,10 +75,18 @@ private:
         m_pGraph->SetLevel(m_pYard->GetLevel());
         m_pGraph->CreateGraph(EngineRunningVisGraph::LINE_OF_SIGHT_RADIUS);
     }
+    RivalRoom(const RivalRoom&) = delete;
+    RivalRoom& operator=(const RivalRoom&) = delete;
+
+    bool IsReady() const { return m_ok; }
+    Finder* GetFinder() const { return m_pAi ? m_pAi->GetFinder(0) : 0; }
+    VisibilityGraphWithObjects* GetGraph() const { return m_pGraph.GetPtr(); }
+
+private:
 
     // A crate read from a level file's record, as the rival's crates are, so
-    // that its type is its solid's name.  The record is a plain file beside
-    // the archive's data root for the moment it is read.
+    // that its type is its solid's name.  The record is a plain file in the
+    // run's folder, the data root, for the moment it is read.
     bool AddCrate(const std::string& solid, float x, float z, float yRot)
     {
         SharedPtr<TakeableCrate> pCrate(new TakeableCrate);
@@ -111,7 +109,7 @@ private:
     template <class Loader>
     static bool ReadRecord(const std::string& lines, Loader load)
     {
-        const std::string name = std::string(VORN_BUILD_DIR) + "/finder_bench_record.txt";
+        const std::string name = BenchmarkRun::Folder() + "finder_bench_record.txt";
         std::ofstream(name) << "1\n" << lines;
         File file(true, false);
         bool ok = file.OpenRead("finder_bench_record.txt") && load(&file);
@@ -129,7 +127,7 @@ private:
 
 void BM_FinderGetMove(benchmark::State& state)
 {
-    RivalRoom& room = RivalRoom::Instance();
+    RivalRoom room;
     if (!room.IsReady())
     {
         state.SkipWithError("no display, or the built data set cannot be read");
@@ -150,6 +148,6 @@ void BM_FinderGetMove(benchmark::State& state)
     state.counters["candidates"] = candidates;
     state.counters["evaluator_calls"] = candidates * pFinder->GetEvaluators().size();
 }
-BENCHMARK(BM_FinderGetMove)->Unit(benchmark::kMillisecond);
+CLEAN_BENCHMARK(BM_FinderGetMove)->Unit(benchmark::kMillisecond);
 
 } // namespace

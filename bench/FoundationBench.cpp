@@ -1,4 +1,6 @@
 // Baselines for the foundation; run vorn_bench for real numbers.
+#include "bench/BenchmarkRun.h"
+#include "bench/QuietStdout.h"
 #include "foundation/File.h"
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFile.h"
@@ -11,8 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -34,16 +34,18 @@ static void BM_SharedPtrCopy(benchmark::State& state)
         benchmark::DoNotOptimize(copy.GetPtr());
     }
 }
-BENCHMARK(BM_SharedPtrCopy);
+CLEAN_BENCHMARK(BM_SharedPtrCopy);
 
 namespace
 {
 const int TEXT_LINES = 100000;
 const int ARCHIVE_ITEMS = 2000;
 
-// One folder of fixtures for the whole run, removed at exit: a large text
-// data file (a scene-sized list of numbers with comments), and an archive of
-// many small items that also holds the large file.
+// One folder of fixtures for the whole program, removed at exit: a large
+// text data file (a scene-sized list of numbers with comments), and an
+// archive of many small items that also holds the large file.  It holds
+// files only, no process state, so it stays from one benchmark run to the
+// next.
 class BenchData
 {
 public:
@@ -95,18 +97,6 @@ const BenchData& Data()
     return s_data;
 }
 
-// Opening an archive prints a line per item; keep that out of the timing.
-class QuietStdout
-{
-public:
-    QuietStdout() : m_pOld(std::cout.rdbuf(m_sink.rdbuf())) {}
-    ~QuietStdout() { std::cout.rdbuf(m_pOld); }
-
-private:
-    std::ostringstream m_sink;
-    std::streambuf* m_pOld;
-};
-
 float ReadAllFloats()
 {
     File f;
@@ -131,7 +121,7 @@ static void BM_FileReadLargeTextFile(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * TEXT_LINES);
     File::s_root.clear();
 }
-BENCHMARK(BM_FileReadLargeTextFile)->Unit(benchmark::kMillisecond);
+CLEAN_BENCHMARK(BM_FileReadLargeTextFile)->Unit(benchmark::kMillisecond);
 
 static void BM_FileReadLargeTextItemFromArchive(benchmark::State& state)
 {
@@ -148,7 +138,7 @@ static void BM_FileReadLargeTextItemFromArchive(benchmark::State& state)
     FileImplGlue::CloseGlueFile();
     File::s_root.clear();
 }
-BENCHMARK(BM_FileReadLargeTextItemFromArchive)->Unit(benchmark::kMillisecond);
+CLEAN_BENCHMARK(BM_FileReadLargeTextItemFromArchive)->Unit(benchmark::kMillisecond);
 
 static void BM_GlueFileMemOpen(benchmark::State& state)
 {
@@ -162,4 +152,4 @@ static void BM_GlueFileMemOpen(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * (ARCHIVE_ITEMS + 1));
     File::s_root.clear();
 }
-BENCHMARK(BM_GlueFileMemOpen)->Unit(benchmark::kMillisecond);
+CLEAN_BENCHMARK(BM_GlueFileMemOpen)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
 // What a frame costs on the software rasteriser, in one run on one display,
-// with the allocator set as the game sets it:
+// with the allocator set as the game sets it (BenchmarkMain.cpp):
 // - the file-check screen (seven shadowed lines of scroll text on its plain
 //   background) drawn by the shell's own frame, beside a minimal program that
 //   clears, draws the same glyph quads with one call and swaps: the screen
@@ -9,18 +9,12 @@
 // Once steady, every frame should take next to no page faults: a frame that
 // hands memory back to the system and takes it again spends its time in the
 // kernel.  Run vorn_bench on a quiet machine for real numbers.
+#include "bench/BenchmarkRun.h"
+#include "bench/GeneratedRoom.h"
 #include "engine/ConfigHack.h"
 #include "engine/Engine.h"
-#include "foundation/File.h"
-#include "foundation/FileImplGlue.h"
-#include "foundation/GlueFileMem.h"
 #include "foundation/SharedPtr.h"
 #include "platform/Shell.h"
-#include "scene/LeafData.h"
-#include "scene/LeafRenderer.h"
-#include "scene/PolyDrawer.h"
-#include "scene/PolyLoader.h"
-#include "scene/Polygon.h"
 #include "scene/TextFactory.h"
 #include "scene/TextMenu.h"
 #include "scene/Texture.h"
@@ -67,34 +61,24 @@ protected:
 };
 
 // The engine as the game starts it, with the built archive's font, its window
-// and its GL state; false without a display or the archive.
+// and its GL state, and the meshes drawn as they come; false without a
+// display or the archive.
 bool StartEngine()
 {
-    static int s_started = -1;
-    if (s_started < 0)
+    if (!OpenBuiltData())
     {
-        s_started = 0;
-        HoldFreedMemory();
-        if (!GlContext::Ensure())
-        {
-            return false;
-        }
-        engine = Engine::Instance();
-        ConfigHack();
-        File::SetRoot(VORN_BUILD_DIR, "/");
-        if (!FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem) || !engine->LoadFont())
-        {
-            return false;
-        }
-        engine->SetViewport(GlContext::WIDTH, GlContext::HEIGHT);
-        engine->InitGl();
-        LeafData::s_pLeafRenderer = new LeafRenderOpenGL;
-        Polygon::s_polyDrawer = new PolyDrawOpenGL;
-        Polygon::s_polyLoader = new PolyLoader;
-        Singleton<SingleTextFactory>::Instance()->Init();
-        s_started = 1;
+        return false;
     }
-    return s_started == 1;
+    engine = Engine::Instance();
+    ConfigHack();
+    if (!engine->LoadFont())
+    {
+        return false;
+    }
+    engine->SetViewport(GlContext::WIDTH, GlContext::HEIGHT);
+    engine->InitGl();
+    Singleton<SingleTextFactory>::Instance()->Init();
+    return true;
 }
 
 long MinorFaults()
@@ -137,7 +121,7 @@ void BM_FileCheckScreenFrame(benchmark::State& state)
     engine->ChangeState("bench_filecheck", Engine::IMMEDIATE_INITIALISE);
     TimeFrames(state, [] { draw(); });
 }
-BENCHMARK(BM_FileCheckScreenFrame)->UseRealTime();
+CLEAN_BENCHMARK(BM_FileCheckScreenFrame)->UseRealTime();
 
 // The same glyph quads as the screen's text (each line's shadow and the line
 // itself), in one vertex array drawn with one call in the engine's view.
@@ -197,7 +181,7 @@ void BM_OneBatchGlyphFrame(benchmark::State& state)
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
 }
-BENCHMARK(BM_OneBatchGlyphFrame)->UseRealTime();
+CLEAN_BENCHMARK(BM_OneBatchGlyphFrame)->UseRealTime();
 
 } // namespace
 
@@ -208,25 +192,25 @@ namespace
 // engine's frame: about 600 display lists a frame.
 void BM_ThreeDTextFrame(benchmark::State& state)
 {
-    static TextMenu s_menu;
-    if (!StartEngine() || (s_menu.Size() == 0 && !s_menu.Load("paused.menu")))
+    TextMenu menu;
+    if (!StartEngine() || !menu.Load("paused.menu"))
     {
         state.SkipWithError("no display, no built archive or no menu");
         return;
     }
     glClearColor(0.5f, 0, 1, 1);
-    TimeFrames(state, [] {
+    TimeFrames(state, [&menu] {
         glEnable(GL_DEPTH_TEST);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glLoadIdentity();
         glTranslatef(0, 0, -10);
         for (int i = 0; i < 16; ++i)
         {
-            s_menu.Draw();
+            menu.Draw();
         }
         glutSwapBuffers();
     });
 }
-BENCHMARK(BM_ThreeDTextFrame)->UseRealTime();
+CLEAN_BENCHMARK(BM_ThreeDTextFrame)->UseRealTime();
 
 } // namespace

@@ -4,6 +4,7 @@
 // archive: a refill of a crate in the open and of one by a wall, and the
 // question for a crate that stays put.  Run vorn_bench for real numbers; it
 // needs a display, since the scenery binds its textures as it loads.
+#include "bench/BenchmarkRun.h"
 #include "bench/GeneratedRoom.h"
 #include "support/TestValues.h"
 #include "world/Level.h"
@@ -55,25 +56,20 @@ private:
     bool m_ready;
 };
 
-MeadowLevel& Meadow()
-{
-    static MeadowLevel s_meadow;
-    return s_meadow;
-}
-
 } // namespace
 
 // Argument 0: a crate in the open (the meadow's triangles); 1: a crate by a
 // wall (the meadow's and the wall's).
 static void BM_GameObjectRefill(benchmark::State& state)
 {
-    if (!Meadow().IsReady())
+    MeadowLevel meadow;
+    if (!meadow.IsReady())
     {
         state.SkipWithError("no display or no data.glue");
         return;
     }
     Crate crate;
-    Meadow().Place(&crate, 0, state.range(0) ? 21 : 0);
+    meadow.Place(&crate, 0, state.range(0) ? 21 : 0);
     for (auto _ : state)
     {
         crate.RefreshShadow();
@@ -81,17 +77,18 @@ static void BM_GameObjectRefill(benchmark::State& state)
     state.counters["triangles"] =
         crate.GetHeightServer().GetNumHeightPolys() + crate.GetHeightServer().GetNumWallPolys();
 }
-BENCHMARK(BM_GameObjectRefill)->Arg(0)->Arg(1);
+CLEAN_BENCHMARK(BM_GameObjectRefill)->Arg(0)->Arg(1);
 
 static void BM_GameObjectRefreshUnmoved(benchmark::State& state)
 {
-    if (!Meadow().IsReady())
+    MeadowLevel meadow;
+    if (!meadow.IsReady())
     {
         state.SkipWithError("no display or no data.glue");
         return;
     }
     Crate crate;
-    Meadow().Place(&crate, 0, 0);
+    meadow.Place(&crate, 0, 0);
     VisibleGameObject* pObject = &crate;
     benchmark::DoNotOptimize(pObject);
     for (auto _ : state)
@@ -99,4 +96,4 @@ static void BM_GameObjectRefreshUnmoved(benchmark::State& state)
         pObject->RefreshHeightServer();
     }
 }
-BENCHMARK(BM_GameObjectRefreshUnmoved);
+CLEAN_BENCHMARK(BM_GameObjectRefreshUnmoved);

@@ -1,10 +1,12 @@
 // Benchmarks on the built data set: the drawing strategies and the archive
-// made ready once for every benchmark, and the room of a generated level as
+// made ready for a run of a benchmark, and the room of a generated level as
 // the level builder makes it (the meadow, with the boundary walls round the
 // play area of 20).
 #ifndef TREVALDER_BENCH_GENERATED_ROOM_H
 #define TREVALDER_BENCH_GENERATED_ROOM_H
 
+#include "bench/BenchmarkRun.h"
+#include "bench/QuietStdout.h"
 #include "foundation/File.h"
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFileMem.h"
@@ -16,22 +18,38 @@
 #include "support/TestValues.h"
 #include "world/Room.h"
 
+#include <iostream>
+
 namespace Trevalder
 {
 
 // The game's drawing strategies (each mesh gets its display list as it
-// loads, so that any benchmark may draw what another loaded), unless
-// another benchmark has installed its own, and the archive; false without a
-// display (scenery binds its textures as it loads) or without "data.glue".
+// loads), unless the run has installed its own, and the archive of the
+// build (its listing of the items held back unless the opening fails), with
+// the run's own folder (BenchmarkRun.h) left as the data root for plain
+// files; false without a display (scenery binds its textures as it loads)
+// or without "data.glue".
 inline bool OpenBuiltData()
 {
     if (!LeafData::s_pLeafRenderer || !Polygon::s_polyLoader || !Polygon::s_polyDrawer)
     {
         PrepareDrawing(LeafRendering::IMMEDIATE);
     }
-    File::SetRoot(VORN_BUILD_DIR, "/");
-    return GlContext::Ensure() &&
-           (FileImplGlue::IsReady() || FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem));
+    if (!GlContext::Ensure())
+    {
+        return false;
+    }
+    if (!FileImplGlue::IsReady())
+    {
+        File::SetRoot(VORN_BUILD_DIR, "/");
+        QuietStdout listing;
+        if (!FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem))
+        {
+            std::cerr << listing.Text();
+        }
+        File::SetRoot(BenchmarkRun::Folder(), "/");
+    }
+    return FileImplGlue::IsReady();
 }
 
 // The generated room with its scene prepared; null when a part of the scene

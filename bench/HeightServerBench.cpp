@@ -2,6 +2,7 @@
 // server's lists; these measure the walk over a room-sized server (a floor of
 // 800 triangles and 400 wall triangles) and the geometry kit's distance test
 // under it.  Run vorn_bench for real numbers.
+#include "bench/BenchmarkRun.h"
 #include "foundation/MgcDistance.h"
 #include "scene/BoundingSphere.h"
 #include "support/TestPlane.h"
@@ -14,7 +15,8 @@ using namespace Trevalder;
 namespace
 {
 
-// A 20 x 20 floor of unit squares and 100 crates' worth of wall faces.
+// A 20 x 20 floor of unit squares and 100 crates' worth of wall faces,
+// built once for the program: plain geometry, no process state.
 const HeightServer& Room()
 {
     static HeightServer s_room;
@@ -53,7 +55,7 @@ static void BM_HeightServerGround(benchmark::State& state)
         x = x > 9 ? -9.7f : x + 0.37f;
     }
 }
-BENCHMARK(BM_HeightServerGround);
+CLEAN_BENCHMARK(BM_HeightServerGround);
 
 static void BM_HeightServerSweptSphere(benchmark::State& state)
 {
@@ -65,7 +67,7 @@ static void BM_HeightServerSweptSphere(benchmark::State& state)
         benchmark::DoNotOptimize(room.Intersects(from, to));
     }
 }
-BENCHMARK(BM_HeightServerSweptSphere);
+CLEAN_BENCHMARK(BM_HeightServerSweptSphere);
 
 static void BM_MgcSegmentTriangleDistance(benchmark::State& state)
 {
@@ -76,4 +78,4 @@ static void BM_MgcSegmentTriangleDistance(benchmark::State& state)
         benchmark::DoNotOptimize(Mgc::SqrDistance(seg, tri));
     }
 }
-BENCHMARK(BM_MgcSegmentTriangleDistance);
+CLEAN_BENCHMARK(BM_MgcSegmentTriangleDistance);

@@ -32,18 +32,15 @@
 // the score's digits, the other leaves drawn with depth testing off) as the
 // frame drew them, so that the sky's cost falls on both sides as well.
 //
-// The benchmarks play on from where the last one stopped, on a level 1
-// generated afresh whenever it has left play.  The game clock is held at
-// the hour three seconds after the level opened: a day passes in four
-// minutes of play, and the sky draws one box by day and two at dusk, night
-// and dawn, so frames and a replay measured at different hours would not
-// be frames of one scene.  Run vorn_bench
-// --benchmark_filter='LevelFrame|LevelDraws' on a quiet machine for real
-// numbers.  Generating the level drops every game object the engine holds,
-// so a benchmark that keeps objects in the engine from one run to another
-// must come before these or set its objects up afresh.
-#include "bench/GeneratedRoom.h"
-#include "engine/ConfigHack.h"
+// Each run loads the game afresh and plays level 1 for three seconds before
+// its measured frames.  The game clock is held at the hour three seconds
+// after the level opened: a day passes in four minutes of play, and the sky
+// draws one box by day and two at dusk, night and dawn, so frames and a
+// replay measured at different hours would not be frames of one scene.  Run
+// vorn_bench --benchmark_filter='LevelFrame|LevelDraws' on a quiet machine
+// for real numbers.
+#include "bench/BenchmarkRun.h"
+#include "bench/PlayedGame.h"
 #include "engine/Engine.h"
 #include "scene/DayNightSky.h"
 #include "scene/LeafData.h"
@@ -51,16 +48,13 @@
 #include "support/FrameRecorder.h"
 #include "support/FrameReplay.h"
 #include "support/FrameStep.h"
-#include "support/PlayableGame.h"
-#include "world/LevelServeOnFly.h"
 
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
 
 #include <ctime>
-#include <filesystem>
-#include <string>
+#include <memory>
 
 using namespace Trevalder;
 
@@ -71,36 +65,6 @@ const float FRAME_STEP = 1.0f / 30;
 // Frames from the level's opening to the measured ones: a stupid is out.
 const int OPENING_FRAMES = 90;
 
-// In front of the game's leaf renderer from the data load on.
-FrameRecorder* g_pRecorder = 0;
-// The data root of the saved files.
-std::string g_folder;
-
-// The game loaded once, with the renderer in place (the game's, each mesh
-// drawn as it comes) behind the recorder; false without a display, the archive or a
-// successful data load.
-bool LoadGame()
-{
-    static int s_loaded = -1;
-    if (s_loaded < 0)
-    {
-        s_loaded = 0;
-        if (!OpenBuiltData())
-        {
-            return false;
-        }
-        ConfigHack();
-        g_pRecorder = new FrameRecorder;
-        g_folder = (std::filesystem::temp_directory_path() / "vorn_level_frame_bench/").string();
-        std::filesystem::create_directories(g_folder);
-        s_loaded = StartPlaying(g_folder) ? 1 : 0;
-    }
-    return s_loaded == 1;
-}
-
-// The game clock's hour three seconds after the level opened.
-float g_measuredHour = 0;
-
 void Frame()
 {
     StepFrame(FRAME_STEP);
@@ -108,69 +72,65 @@ void Frame()
     Engine::Instance()->Update();
 }
 
-// Level 1 three seconds after it opened, opened afresh unless the level
-// of the last benchmark is still in play; false (with the reason given to
-// the benchmark) when it cannot be played.
-bool OpenLevel(benchmark::State& state)
+// The game loaded for the run, with a recorder in front of the game's leaf
+// renderer (each mesh drawn as it comes), and level 1 three seconds after it
+// opened, at the hour a game starts at, as in the first game of a run of the
+// game.
+class OpenedLevel
 {
-    if (!LoadGame())
+public:
+    // IsOpen tells whether it could be played; when not, the benchmark is
+    // marked skipped with the reason.
+    explicit OpenedLevel(benchmark::State& state) : m_measuredHour(0), m_open(Open(state)) {}
+    OpenedLevel(const OpenedLevel&) = delete;
+    OpenedLevel& operator=(const OpenedLevel&) = delete;
+
+    bool IsOpen() const { return m_open; }
+    FrameRecorder& Recorder() { return *m_pRecorder; }
+
+    // A measured frame: one frame of play with the level kept in play (the
+    // timer is topped up before it empties) and the sky held at the hour
+    // the measured frames began at.
+    void HeldFrame()
     {
-        state.SkipWithError("no display, no built archive or a failed data load");
-        return false;
+        PowerGuage* pTimer = ER()->GetLevelTimer();
+        if (pTimer->GetRemainingTime() < 20)
+        {
+            pTimer->SetPowerTime(pTimer->GetPowerTime());
+        }
+        Engine::Instance()->GetDayNightSky()->SetHour(m_measuredHour);
+        Frame();
     }
-    LeafData* pMeadow = LeafServer::Instance()->Get("world/meadow.leaf");
-    if (!pMeadow || pMeadow->GetDisplayList() == -1)
+
+private:
+    bool Open(benchmark::State& state)
     {
-        state.SkipWithError("the scenery was loaded without display lists");
-        return false;
-    }
-    // Another benchmark may have pointed the data root elsewhere.
-    File::SetRoot(g_folder, "/");
-    Engine* pEngine = Engine::Instance();
-    static bool s_opened = false;
-    if (!s_opened || pEngine->GetCurrentState().GetPtr() != ER())
-    {
-        s_opened = true;
-        // The level opens at the hour a game starts at, as in the first
-        // game of a run of the game.
-        DayNightSky* pSky = pEngine->GetDayNightSky();
-        pSky->SetHour(pEngine->GetConfigFloat("start_time_of_day"));
-        Singleton<LevelServeOnFly>::Instance()->Clear();
-        pEngine->StartGame("");
-        pEngine->ChangeState(EngineRunning::Name, Engine::IMMEDIATE);
-        ER()->OnNewLevel();
+        if (!StartPlayingRun(state))
+        {
+            return false;
+        }
+        m_pRecorder.reset(new FrameRecorder);
+        LeafData* pMeadow = LeafServer::Instance()->Get("world/meadow.leaf");
+        if (!pMeadow || pMeadow->GetDisplayList() == -1)
+        {
+            state.SkipWithError("the scenery was loaded without display lists");
+            return false;
+        }
         ResetFrameClock();
         for (int i = 0; i < OPENING_FRAMES; ++i)
         {
             Frame();
         }
-        g_measuredHour = pSky->GetHour();
+        m_measuredHour = Engine::Instance()->GetDayNightSky()->GetHour();
+        // Nothing drawn before is left for the measured frames to wait for.
+        glFinish();
+        return true;
     }
-    // Nothing drawn before is left for the measured frames to wait for.
-    glFinish();
-    return true;
-}
 
-// The level stays in play however long the benchmark runs: the timer is
-// topped up before it empties; and the sky stays at the hour the measured
-// frames began at.
-void KeepTime()
-{
-    PowerGuage* pTimer = ER()->GetLevelTimer();
-    if (pTimer->GetRemainingTime() < 20)
-    {
-        pTimer->SetPowerTime(pTimer->GetPowerTime());
-    }
-    Engine::Instance()->GetDayNightSky()->SetHour(g_measuredHour);
-}
-
-// A measured frame: one frame of play with the level kept in play and the
-// hour held.
-void HeldFrame()
-{
-    KeepTime();
-    Frame();
-}
+    std::unique_ptr<FrameRecorder> m_pRecorder;
+    float m_measuredHour;
+    bool m_open;
+};
 
 bool StillRunning(benchmark::State& state)
 {
@@ -184,14 +144,15 @@ bool StillRunning(benchmark::State& state)
 
 void BM_RunningLevelFrame(benchmark::State& state)
 {
-    if (!OpenLevel(state))
+    OpenedLevel level(state);
+    if (!level.IsOpen())
     {
         return;
     }
     const bool finish = state.range(0) != 0;
     for (auto _ : state)
     {
-        HeldFrame();
+        level.HeldFrame();
         if (finish)
         {
             glFinish();
@@ -200,16 +161,17 @@ void BM_RunningLevelFrame(benchmark::State& state)
     StillRunning(state);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RunningLevelFrame)->Arg(0);
-BENCHMARK(BM_RunningLevelFrame)->Arg(1)->UseRealTime();
+CLEAN_BENCHMARK(BM_RunningLevelFrame)->Arg(0);
+CLEAN_BENCHMARK(BM_RunningLevelFrame)->Arg(1)->UseRealTime();
 
 void BM_ReplayedLevelDraws(benchmark::State& state)
 {
-    if (!OpenLevel(state))
+    OpenedLevel level(state);
+    if (!level.IsOpen())
     {
         return;
     }
-    FrameReplay replay(*g_pRecorder, HeldFrame);
+    FrameReplay replay(level.Recorder(), [&level] { level.HeldFrame(); });
     const bool finish = state.range(0) != 0;
     const FrameReplay::Leaves leaves = state.range(1) != 0 ? FrameReplay::SKY_AS_DRAWN : FrameReplay::SORTED;
     for (auto _ : state)
@@ -223,10 +185,10 @@ void BM_ReplayedLevelDraws(benchmark::State& state)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["leaf_draws"] = static_cast<double>(replay.LeafDraws());
 }
-BENCHMARK(BM_ReplayedLevelDraws)->ArgNames({"finish", "sky_as_drawn"})->Args({0, 0});
-BENCHMARK(BM_ReplayedLevelDraws)->ArgNames({"finish", "sky_as_drawn"})->Args({1, 0})->UseRealTime();
-BENCHMARK(BM_ReplayedLevelDraws)->ArgNames({"finish", "sky_as_drawn"})->Args({0, 1});
-BENCHMARK(BM_ReplayedLevelDraws)->ArgNames({"finish", "sky_as_drawn"})->Args({1, 1})->UseRealTime();
+CLEAN_BENCHMARK(BM_ReplayedLevelDraws)->ArgNames({"finish", "sky_as_drawn"})->Args({0, 0});
+CLEAN_BENCHMARK(BM_ReplayedLevelDraws)->ArgNames({"finish", "sky_as_drawn"})->Args({1, 0})->UseRealTime();
+CLEAN_BENCHMARK(BM_ReplayedLevelDraws)->ArgNames({"finish", "sky_as_drawn"})->Args({0, 1});
+CLEAN_BENCHMARK(BM_ReplayedLevelDraws)->ArgNames({"finish", "sky_as_drawn"})->Args({1, 1})->UseRealTime();
 
 // The frame and the replay measured side by side: blocks of frames and of
 // replays taken in turn, each timed by the main thread's CPU clock, so that
@@ -241,11 +203,12 @@ double ThreadCpuMs()
 
 void BM_RunningStateOwnWork(benchmark::State& state)
 {
-    if (!OpenLevel(state))
+    OpenedLevel level(state);
+    if (!level.IsOpen())
     {
         return;
     }
-    FrameReplay replay(*g_pRecorder, HeldFrame);
+    FrameReplay replay(level.Recorder(), [&level] { level.HeldFrame(); });
     const int BLOCK = 10;
     double frameMs = 0;
     double replayMs = 0;
@@ -254,7 +217,7 @@ void BM_RunningStateOwnWork(benchmark::State& state)
         double start = ThreadCpuMs();
         for (int i = 0; i < BLOCK; ++i)
         {
-            HeldFrame();
+            level.HeldFrame();
         }
         glFinish();
         double middle = ThreadCpuMs();
@@ -276,6 +239,6 @@ void BM_RunningStateOwnWork(benchmark::State& state)
     state.counters["replay_ms"] = replayMs / frames;
     state.counters["own_ms"] = (frameMs - replayMs) / frames;
 }
-BENCHMARK(BM_RunningStateOwnWork);
+CLEAN_BENCHMARK(BM_RunningStateOwnWork);
 
 } // namespace

@@ -7,6 +7,7 @@
 // elsewhere does not count).  The goal is 2 ms for
 // every level.  Run vorn_bench for real numbers; it needs a display, since
 // the solids build their display lists as they load.
+#include "bench/BenchmarkRun.h"
 #include "bench/GeneratedRoom.h"
 #include "engine/ConfigHack.h"
 #include "engine/Engine.h"
@@ -29,20 +30,20 @@ namespace
 // data cannot be read.
 SharedPtr<LevelFactorySimple> ShippedFactory()
 {
-    static SharedPtr<LevelFactorySimple> s_pFactory;
-    if (!s_pFactory && OpenBuiltData())
+    if (!OpenBuiltData())
     {
-        ConfigHack();
-        Engine* pEngine = Engine::Instance();
-        File file;
-        SharedPtr<LevelFactorySimple> pFactory(new LevelFactorySimple);
-        if (CharacterManager::Instance()->LoadCharacters(pEngine->GetConfigValue("characters")) &&
-            file.OpenRead(pEngine->GetConfigValue("levels")) && pFactory->Load(&file))
-        {
-            s_pFactory = pFactory;
-        }
+        return SharedPtr<LevelFactorySimple>();
     }
-    return s_pFactory;
+    ConfigHack();
+    Engine* pEngine = Engine::Instance();
+    File file;
+    SharedPtr<LevelFactorySimple> pFactory(new LevelFactorySimple);
+    if (!CharacterManager::Instance()->LoadCharacters(pEngine->GetConfigValue("characters")) ||
+        !file.OpenRead(pEngine->GetConfigValue("levels")) || !pFactory->Load(&file))
+    {
+        return SharedPtr<LevelFactorySimple>();
+    }
+    return pFactory;
 }
 
 void BM_GenerateLevel(benchmark::State& state)
@@ -78,6 +79,6 @@ void BM_GenerateLevel(benchmark::State& state)
     state.counters["slowest_ms"] = *slowest;
     state.counters["slowest_level"] = static_cast<double>(slowest - quickest.begin());
 }
-BENCHMARK(BM_GenerateLevel)->Unit(benchmark::kMillisecond);
+CLEAN_BENCHMARK(BM_GenerateLevel)->Unit(benchmark::kMillisecond);
 
 } // namespace

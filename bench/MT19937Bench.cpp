@@ -1,5 +1,6 @@
 // The level generator draws thousands of numbers per attempt; these time one
 // draw, including the amortised regeneration of the state.
+#include "bench/BenchmarkRun.h"
 #include "foundation/MT19937.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,7 @@ static void BM_GenrandInt32(benchmark::State& state)
         benchmark::DoNotOptimize(genrand_int32());
     }
 }
-BENCHMARK(BM_GenrandInt32);
+CLEAN_BENCHMARK(BM_GenrandInt32);
 
 static void BM_GenrandReal2(benchmark::State& state)
 {
@@ -24,7 +25,7 @@ static void BM_GenrandReal2(benchmark::State& state)
         benchmark::DoNotOptimize(genrand_real2());
     }
 }
-BENCHMARK(BM_GenrandReal2);
+CLEAN_BENCHMARK(BM_GenrandReal2);
 
 // Seeding happens once per generation attempt.
 static void BM_InitGenrand(benchmark::State& state)
@@ -36,4 +37,4 @@ static void BM_InitGenrand(benchmark::State& state)
         seed += 1000;
     }
 }
-BENCHMARK(BM_InitGenrand);
+CLEAN_BENCHMARK(BM_InitGenrand);

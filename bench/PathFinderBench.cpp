@@ -4,6 +4,7 @@
 // start to a random goal, neither on the graph.
 #include "ai/AStarPathFinder.h"
 #include "ai/VisibilityGraph.h"
+#include "bench/BenchmarkRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,4 +63,4 @@ static void BM_PathFinderScatteredGraph(benchmark::State& state)
     state.counters["links"] = DirectedLinks(*graph);
     state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PathFinderScatteredGraph);
+CLEAN_BENCHMARK(BM_PathFinderScatteredGraph);

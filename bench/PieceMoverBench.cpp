@@ -3,10 +3,10 @@
 // new cell (every frame the carrier crosses a cell line, so it must stay
 // well within a frame: the goal is 50 microseconds), and a whole take and a
 // whole drop as a control style makes them, announced through the piece
-// notifier (the live graph follows) with the room's shadows refreshed.  The
-// meadow is put back as it was after each benchmark.
-#include "bench/CrateMeadow.h"
+// notifier (the live graph follows) with the room's shadows refreshed.
 #include "ai/SingleNotifier.h"
+#include "bench/BenchmarkRun.h"
+#include "bench/CrateMeadow.h"
 #include "engine/ConfigHack.h"
 #include "world/Player.h"
 #include "world/SingleMoveMemorizer.h"
@@ -82,13 +82,13 @@ private:
 // step is a new cell, judged in full (ceiling, ground, boxes, footprint).
 static void BM_DropTargetOnNewCell(benchmark::State& state)
 {
-    CrateMeadow* pMeadow = ReadyMeadow(state);
-    if (!pMeadow)
+    CrateMeadow meadow;
+    if (!meadow.IsReady(state))
     {
         return;
     }
-    Carrier carrier(pMeadow);
-    TakeableCrate* pCrate = pMeadow->Crate(0);
+    Carrier carrier(&meadow);
+    TakeableCrate* pCrate = meadow.Crate(0);
     carrier.Take(pCrate);
     int step = 0, valid = 0;
     for (auto _ : state)
@@ -100,21 +100,21 @@ static void BM_DropTargetOnNewCell(benchmark::State& state)
     state.counters["valid"] = benchmark::Counter(valid, benchmark::Counter::kAvgIterations);
     carrier.PutBack(pCrate);
 }
-BENCHMARK(BM_DropTargetOnNewCell)->Unit(benchmark::kMicrosecond);
+CLEAN_BENCHMARK(BM_DropTargetOnNewCell)->Unit(benchmark::kMicrosecond);
 
 // Each crate in turn taken (put back, untimed, before the next).
 static void BM_TakeThroughNotifier(benchmark::State& state)
 {
-    CrateMeadow* pMeadow = ReadyMeadow(state);
-    if (!pMeadow)
+    CrateMeadow meadow;
+    if (!meadow.IsReady(state))
     {
         return;
     }
-    Carrier carrier(pMeadow);
+    Carrier carrier(&meadow);
     int i = 0, taken = 0;
     for (auto _ : state)
     {
-        TakeableCrate* pCrate = pMeadow->Crate(i++);
+        TakeableCrate* pCrate = meadow.Crate(i++);
         taken += carrier.Take(pCrate);
         state.PauseTiming();
         carrier.PutBack(pCrate);
@@ -122,19 +122,19 @@ static void BM_TakeThroughNotifier(benchmark::State& state)
     }
     state.counters["taken"] = benchmark::Counter(taken, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_TakeThroughNotifier)->Unit(benchmark::kMicrosecond);
+CLEAN_BENCHMARK(BM_TakeThroughNotifier)->Unit(benchmark::kMicrosecond);
 
 // One crate dropped on the free spot (taken up again, untimed, before the
 // next drop).
 static void BM_DropThroughNotifier(benchmark::State& state)
 {
-    CrateMeadow* pMeadow = ReadyMeadow(state);
-    if (!pMeadow)
+    CrateMeadow meadow;
+    if (!meadow.IsReady(state))
     {
         return;
     }
-    Carrier carrier(pMeadow);
-    TakeableCrate* pCrate = pMeadow->Crate(0);
+    Carrier carrier(&meadow);
+    TakeableCrate* pCrate = meadow.Crate(0);
     carrier.Take(pCrate);
     carrier.UpdatePieceFootprint();
     int dropped = 0;
@@ -152,4 +152,4 @@ static void BM_DropThroughNotifier(benchmark::State& state)
     state.counters["dropped"] = benchmark::Counter(dropped, benchmark::Counter::kAvgIterations);
     carrier.PutBack(pCrate);
 }
-BENCHMARK(BM_DropThroughNotifier)->Unit(benchmark::kMicrosecond);
+CLEAN_BENCHMARK(BM_DropThroughNotifier)->Unit(benchmark::kMicrosecond);

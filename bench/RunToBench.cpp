@@ -11,6 +11,7 @@
 //   (the goal moves a little between frames): what every frame would cost
 //   if an identical search were repeated.
 #include "ai/AiRunToBehaviour.h"
+#include "bench/BenchmarkRun.h"
 #include "bench/CrateMeadow.h"
 #include "scene/BoundingSphere.h"
 #include "world/Npc.h"
@@ -59,12 +60,12 @@ private:
 
 static void BM_RunToUnreachableFrame(benchmark::State& state)
 {
-    CrateMeadow* pMeadow = ReadyMeadow(state);
-    if (!pMeadow)
+    CrateMeadow meadow;
+    if (!meadow.IsReady(state))
     {
         return;
     }
-    Runner runner(pMeadow, UNREACHABLE);
+    Runner runner(&meadow, UNREACHABLE);
     AiRunToBehaviour* pRun = runner.Behaviour();
     // The first search, which fails.
     pRun->Update();
@@ -74,16 +75,16 @@ static void BM_RunToUnreachableFrame(benchmark::State& state)
     }
     state.counters["searching"] = pRun->IsActivating();
 }
-BENCHMARK(BM_RunToUnreachableFrame)->Unit(benchmark::kMicrosecond);
+CLEAN_BENCHMARK(BM_RunToUnreachableFrame)->Unit(benchmark::kMicrosecond);
 
 static void BM_RunToFailedSearch(benchmark::State& state)
 {
-    CrateMeadow* pMeadow = ReadyMeadow(state);
-    if (!pMeadow)
+    CrateMeadow meadow;
+    if (!meadow.IsReady(state))
     {
         return;
     }
-    Runner runner(pMeadow, UNREACHABLE);
+    Runner runner(&meadow, UNREACHABLE);
     AiRunToBehaviour* pRun = runner.Behaviour();
     int frame = 0;
     for (auto _ : state)
@@ -95,4 +96,4 @@ static void BM_RunToFailedSearch(benchmark::State& state)
     }
     state.counters["searching"] = pRun->IsActivating();
 }
-BENCHMARK(BM_RunToFailedSearch)->Unit(benchmark::kMicrosecond);
+CLEAN_BENCHMARK(BM_RunToFailedSearch)->Unit(benchmark::kMicrosecond);

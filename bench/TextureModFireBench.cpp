@@ -1,5 +1,6 @@
 // The fire texture's heat step: 959 cells averaged ten times a second for
 // every fire on screen, with no allocation.
+#include "bench/BenchmarkRun.h"
 #include "scene/TextureModifier.h"
 
 #include <benchmark/benchmark.h>
@@ -15,4 +16,4 @@ static void BM_FireHeatStep(benchmark::State& state)
         benchmark::DoNotOptimize(fire.GetNextGrid()[500]);
     }
 }
-BENCHMARK(BM_FireHeatStep);
+CLEAN_BENCHMARK(BM_FireHeatStep);

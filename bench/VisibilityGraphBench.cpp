@@ -3,6 +3,7 @@
 // undone, untimed, before the next), the full rebuild, and one path search
 // across the crates.
 #include "ai/AStarPathFinder.h"
+#include "bench/BenchmarkRun.h"
 #include "bench/CrateMeadow.h"
 #include "states/EngineRunningVisGraph.h"
 
@@ -28,15 +29,15 @@ void CountGraph(benchmark::State& state)
 // Takes and drops crate after crate, timing the takes or the drops.
 void TimeCrateMoves(benchmark::State& state, bool timeTakes)
 {
-    CrateMeadow* pMeadow = ReadyMeadow(state);
-    if (!pMeadow)
+    CrateMeadow meadow;
+    if (!meadow.IsReady(state))
     {
         return;
     }
     int i = 0;
     for (auto _ : state)
     {
-        TakeableCrate* pCrate = pMeadow->Crate(i++);
+        TakeableCrate* pCrate = meadow.Crate(i++);
         if (!timeTakes)
         {
             state.PauseTiming();
@@ -65,34 +66,34 @@ static void BM_RecalcVisGraphPieceTaken(benchmark::State& state)
 {
     TimeCrateMoves(state, true);
 }
-BENCHMARK(BM_RecalcVisGraphPieceTaken)->Unit(benchmark::kMicrosecond);
+CLEAN_BENCHMARK(BM_RecalcVisGraphPieceTaken)->Unit(benchmark::kMicrosecond);
 
 static void BM_RecalcVisGraphPieceDropped(benchmark::State& state)
 {
     TimeCrateMoves(state, false);
 }
-BENCHMARK(BM_RecalcVisGraphPieceDropped)->Unit(benchmark::kMicrosecond);
+CLEAN_BENCHMARK(BM_RecalcVisGraphPieceDropped)->Unit(benchmark::kMicrosecond);
 
 static void BM_RecalcVisGraph(benchmark::State& state)
 {
-    CrateMeadow* pMeadow = ReadyMeadow(state);
-    if (!pMeadow)
+    CrateMeadow meadow;
+    if (!meadow.IsReady(state))
     {
         return;
     }
     for (auto _ : state)
     {
-        EngineRunningVisGraph::RecalcVisGraph(pMeadow->GetLevel());
+        EngineRunningVisGraph::RecalcVisGraph(meadow.GetLevel());
     }
     CountGraph(state);
 }
-BENCHMARK(BM_RecalcVisGraph)->Unit(benchmark::kMicrosecond);
+CLEAN_BENCHMARK(BM_RecalcVisGraph)->Unit(benchmark::kMicrosecond);
 
 // From one corner of the play area to the opposite one, on the ground.
 static void BM_PathFinderAcrossTheCrates(benchmark::State& state)
 {
-    CrateMeadow* pMeadow = ReadyMeadow(state);
-    if (!pMeadow)
+    CrateMeadow meadow;
+    if (!meadow.IsReady(state))
     {
         return;
     }
@@ -105,4 +106,4 @@ static void BM_PathFinderAcrossTheCrates(benchmark::State& state)
     }
     state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PathFinderAcrossTheCrates)->Unit(benchmark::kMicrosecond);
+CLEAN_BENCHMARK(BM_PathFinderAcrossTheCrates)->Unit(benchmark::kMicrosecond);

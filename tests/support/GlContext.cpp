@@ -9,9 +9,14 @@
 namespace Trevalder
 {
 
+namespace
+{
+// The window, once made.
+int s_window = -1;
+} // namespace
+
 bool GlContext::Ensure()
 {
-    static int s_window = -1;
     if (s_window > 0)
     {
         glutSetWindow(s_window);
@@ -35,6 +40,11 @@ bool GlContext::Ensure()
         glPushAttrib(GL_ALL_ATTRIB_BITS);
         glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
     }
+    return s_window > 0;
+}
+
+bool GlContext::IsOpen()
+{
     return s_window > 0;
 }
 

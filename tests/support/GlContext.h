@@ -19,6 +19,8 @@ public:
 
     // Makes the window (once) and its context current; false without a display.
     static bool Ensure();
+    // Whether Ensure has made the window; no display is opened to find out.
+    static bool IsOpen();
 
     // Puts back the state the context was made with (all that the attribute
     // stacks keep), empties the matrix stacks, and resets the matrices, the
