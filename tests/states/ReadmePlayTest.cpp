@@ -298,7 +298,9 @@ TEST_F(ReadmePlay, AStupidGetsHomeOnlyThroughTheShedsOpenSide)
         {
             EXPECT_NE(turns[0].degrees, 0) << "not stopped by the wall";
             Frames(30);
-            EXPECT_EQ(pStupid->GetState(), UNKNOWN) << "home through a wall";
+            // Home, it would complete the level, and the next level's
+            // objects replace this one's when the replay ends.
+            ASSERT_EQ(pStupid->GetState(), UNKNOWN) << "home through a wall";
         }
     }
 }
@@ -313,7 +315,8 @@ TEST_F(ReadmePlay, AStupidGetsHomeOnlyThroughTheShedsOpenSide)
 // facing down the slope it turns where it stands.
 TEST_F(ReadmePlay, ARampIsClimbedFromItsLowEndOnly)
 {
-    const std::vector<std::string> words = ReadmeWords("The game", "its low end on your (left|right) as you stand at the start");
+    const std::vector<std::string> words =
+        ReadmeWords("The game", "its low end on your (left|right) as you stand at the start");
     ASSERT_EQ(words.size(), 1u) << "README.md no longer says where a ramp's low end is";
     ASSERT_NO_FATAL_FAILURE(Enter(0));
     // Unit steps from the start: ahead, and to the side the README names.
@@ -349,6 +352,14 @@ TEST_F(ReadmePlay, ARampIsClimbedFromItsLowEndOnly)
 
     ASSERT_NO_FATAL_FAILURE(Enter(0));
     const float rampX = start.x + 5 * aheadX, rampZ = start.z + 5 * aheadZ;
+    int rampsAhead = 0;
+    for (TakeableCrate* pCrate : ObjectsOf<TakeableCrate>(m_pRunning->GetLevel()))
+    {
+        float top = 0;
+        rampsAhead += pCrate->GetOrientation()->x == rampX && pCrate->GetOrientation()->z == rampZ &&
+                      pCrate->GetCollisionVol()->GetHeight(rampX, rampZ, &top) && top > 0.9f && top < 1.1f;
+    }
+    ASSERT_EQ(rampsAhead, 1) << "no ramp five units ahead of the start";
     struct Approach
     {
         const char* from;
