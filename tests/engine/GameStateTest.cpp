@@ -173,6 +173,8 @@ TEST_F(GameStateTest, FileWithoutCheckFails)
     EXPECT_EQ(state.Get("score"), "");
 }
 
+// How a new high score reaches "gs.cfg" (README.md, "Saved progress"):
+// held, then written by the next save, such as a style chosen.
 TEST_F(GameStateTest, FloatSetWaitsForTheNextSave)
 {
     GameState state;

@@ -140,7 +140,8 @@ TEST_F(StupidTest, TurnsByItsTurnDirectionAfterSixBlockedFrames)
 }
 
 // Off the 2-high crate the ground lies 2 below: the stupid turns at the
-// edge and stays on top.  Off the 0.5 step it walks on down.
+// edge and stays on top (README.md: "a drop (the edge of a crate ...)").
+// Off the 0.5 step it walks on down.
 TEST_F(StupidTest, TurnsWhereTheGroundAheadDropsMoreThanSevenTenths)
 {
     REQUIRE_GL();

@@ -1,6 +1,7 @@
 #include "states/EnginePaused.h"
 
 #include "engine/Keymap.h"
+#include "scene/TextLeaf.h"
 #include "states/EngineStateShowLevel.h"
 #include "support/ScreenFixture.h"
 #include "support/TestLevelFactory.h"
@@ -61,8 +62,17 @@ protected:
     LevelServerWith m_levels{new TestLevelFactory("meadow.comp")};
 };
 
+// README.md's "The pause menu" describes these: among them, the controls
+// and camera menus open with "back", which goes back to the top menu and
+// saves nothing ({2, 0} and {3, 0}).
 TEST_F(EnginePausedTest, EachItemDoesWhatItSaysAndSavesTheStylesItChooses)
 {
+    for (EnginePaused::MenuType menu : {EnginePaused::MENU_CONTROLS, EnginePaused::MENU_CAMERA})
+    {
+        const TextLeaf* pFirst = dynamic_cast<const TextLeaf*>(m_pPaused->GetMenu(menu)->GetItem(0).GetPtr());
+        ASSERT_NE(pFirst, nullptr);
+        EXPECT_EQ(pFirst->GetText(), "back") << menu;
+    }
     struct Case
     {
         std::vector<int> picks; // from the top menu

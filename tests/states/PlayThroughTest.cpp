@@ -28,6 +28,7 @@
 #include "states/EngineStateTitle.h"
 #include "states/FileCheckState.h"
 #include "support/GlContext.h"
+#include "support/ReadmeText.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
 #include "world/Level.h"
@@ -38,7 +39,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -471,25 +471,55 @@ TEST_F(PlayThrough, ALevelWonWithNoDropShowsTheLevelFromAboveForFiveSeconds)
     EXPECT_EQ(ShownLevel(), "level  2");
 }
 
+// The README's "Saved progress": a completed level's "real_level" and its
+// new high score, held meanwhile, reach "gs.cfg" when the replay ends and
+// the next level is announced, not before.
+TEST_F(PlayThrough, TheLevelReachedAndTheHighScoreAreSavedWhenTheReplayEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
+    Stupid* pStupid = 0;
+    ASSERT_NO_FATAL_FAILURE(SendTheStupidHome(&pStupid));
+    const int highScore = ER()->GetScore().GetHighScore();
+    EXPECT_GT(highScore, 0);
+    const std::string replaying = m_dir.Read("gs.cfg");
+    EXPECT_EQ(replaying.find("real_level"), std::string::npos) << replaying;
+    EXPECT_EQ(replaying.find("hiscore"), std::string::npos) << replaying;
+    ASSERT_TRUE(FramesUntil(EngineStateShowLevel::Name, 240));
+    const std::string saved = m_dir.Read("gs.cfg");
+    EXPECT_NE(saved.find("\nreal_level 1.000000\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\nhiscore " + std::to_string(highScore) + ".000000\n"), std::string::npos) << saved;
+}
+
+// The README's "How a level is won": Space during the replay starts a new
+// game at the same level, announced again, and the win is not counted.
+TEST_F(PlayThrough, SpaceInTheReplayStartsANewGameAtTheSameLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
+    Stupid* pStupid = 0;
+    ASSERT_NO_FATAL_FAILURE(SendTheStupidHome(&pStupid));
+    Type(' ');
+    ASSERT_TRUE(Current(EngineStateShowLevel::Name));
+    EXPECT_EQ(ShownLevel(), "level  1");
+    EXPECT_EQ(m_pEngine->GetGameState()->GetFloat("real_level"), 0.0f);
+    EXPECT_EQ(m_dir.Read("gs.cfg").find("\nreal_level 1"), std::string::npos);
+    Type(' ');
+    ASSERT_TRUE(Current(EngineRunning::Name));
+    EXPECT_EQ(ER()->GetLevel()->GetId(), 0);
+    EXPECT_EQ(ER()->GetScore().Get(), 0);
+}
+
 // The README's "game.cfg" example, written beside the game as it stands
 // there (its indented block under "Saved progress"), gives level 1 its time.
 TEST_F(PlayThrough, TheReadmesGameCfgExampleSetsTheLevelTime)
 {
-    std::ifstream readme(std::string(VORN_SOURCE_DIR) + "/README.md");
-    ASSERT_TRUE(readme.good());
-    std::string line, example;
-    bool inSection = false;
-    while (std::getline(readme, line))
+    std::string example;
+    for (const std::string& line : ReadmeSection("Saved progress"))
     {
-        if (line.compare(0, 3, "## ") == 0)
-        {
-            inSection = line == "## Saved progress";
-        }
-        else if (inSection && line.compare(0, 4, "    ") == 0)
+        if (line.compare(0, 4, "    ") == 0)
         {
             example += line.substr(4) + "\n";
         }
-        else if (inSection && !example.empty())
+        else if (!example.empty())
         {
             break;
         }
