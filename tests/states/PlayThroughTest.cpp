@@ -392,8 +392,7 @@ TEST_F(PlayThrough, SpaceInTheReplayAfterANewHighScoreKeepsTheStylesChosen)
 // "gs.cfg" holds an older high score; the first level ends with a new one,
 // held unsaved, and Space in the replay starts a new game, which loads the
 // file again: the high score never goes down, so the new one is shown and
-// saved, while the rest of Space's new game stays (the same level, score 0,
-// the level not counted).
+// saved (the rest of that new game: SpaceInTheReplayStartsANewGameAtTheSameLevel).
 TEST_F(PlayThrough, SpaceInTheReplayKeepsANewHighScoreOverAnOlderSavedOne)
 {
     GameState older;
@@ -410,12 +409,9 @@ TEST_F(PlayThrough, SpaceInTheReplayKeepsANewHighScoreOverAnOlderSavedOne)
 
     Type(' ');
     ASSERT_TRUE(Current(EngineStateShowLevel::Name));
-    EXPECT_EQ(ShownLevel(), "level  1");
-    EXPECT_EQ(ER()->GetScore().Get(), 0);
     EXPECT_EQ(ER()->GetScore().GetHighScore(), highScore);
     const std::string saved = m_dir.Read("gs.cfg");
     EXPECT_NE(saved.find("\nhiscore " + ToString(static_cast<float>(highScore)) + "\n"), std::string::npos) << saved;
-    EXPECT_EQ(saved.find("real_level"), std::string::npos) << saved;
     GameState next; // the next start finds the file valid
     next.SetName("gs.cfg");
     EXPECT_TRUE(next.Load());
