@@ -4,7 +4,8 @@
 // backwards, wrapping round, then sorted by name.  Each reads the stupid
 // file "stupid1.txt", then the worker gives it its character, its own
 // appearance delay (2, 4, 6, ... seconds), its first heading (0, 90, 180,
-// 270, 0, ...) and its turning side (right and left in turn).
+// 270, 0, ...) and its turning side (left and right in turn: the first turns
+// +90 degrees, the way the turn-left key turns the player).
 //
 // No lines of its own in the workers file.
 #ifndef TREVALDER_LEVEL_WORKER_ADD_STUPIDS_H
