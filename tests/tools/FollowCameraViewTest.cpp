@@ -6,13 +6,10 @@
 // view (a crown within its reach would, seen from just above or beside it);
 // wherever it stands inside a shed's roof or beneath it, the roof does not
 // (a roof of two layers or with inward faces would).
-#include "engine/ConfigHack.h"
-#include "engine/Engine.h"
-#include "scene/DrawingStrategies.h"
 #include "support/BuiltData.h"
+#include "support/GameView.h"
 #include "support/GlContext.h"
 #include "support/ReportCapture.h"
-#include "support/TestValues.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +52,9 @@ struct Stand
     float x, y, z;
 };
 
-// A crown is drawn in greens, a roof in slate blues; the trunks, walls,
-// block and mat are all reddish, and the window is cleared to black.
+// A crown is drawn in greens, a roof's slopes in slate blues; the trunks,
+// the shed's boards (its walls, gables and ceiling), the block and the mat
+// are all reddish, and the window is cleared to black.
 enum class Colour
 {
     CANOPY,
@@ -167,11 +165,7 @@ protected:
                         gluLookAt(ex, ey, ez, p.x, p.y + LOOK_HEIGHT, p.z, 0, 1, 0);
                         for (const auto& solid : solids)
                         {
-                            solid.first->SetOrientation(MakeOrientation(0, solid.second, 0, 0, 0, 0));
-                            glPushMatrix();
-                            solid.first->Orientate();
-                            solid.first->Draw();
-                            glPopMatrix();
+                            DrawSolidAt(solid.first.GetPtr(), solid.second);
                         }
                         glReadPixels(0, 0, VIEW_WIDTH, VIEW_HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
                         ++*pFrames;
@@ -194,18 +188,8 @@ protected:
         return full;
     }
 
-    // The game's drawing of the level: its projection, culling and depth
-    // test, the textures lit as configured, in the small window.
-    static void PrepareView()
-    {
-        ConfigHack();
-        PrepareDrawing(LeafRendering::IMMEDIATE);
-        Engine::Instance()->InitGl();
-        glViewport(0, 0, VIEW_WIDTH, VIEW_HEIGHT);
-        glClearColor(0, 0, 0, 1);
-        glEnable(GL_TEXTURE_2D);
-        glColor4f(1, 1, 1, 1);
-    }
+    // The game's drawing of the level in the small window.
+    static void PrepareView() { PrepareGameView(VIEW_WIDTH, VIEW_HEIGHT); }
 
     void ExpectNoFullFrame(const Case& c)
     {

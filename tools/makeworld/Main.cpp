@@ -101,16 +101,20 @@ Mesh Slab(const Box& box, float perUnit)
 // The roof's measures: its ridge along z, its eaves overhanging the walls.
 const float RIDGE = 4, EAVE_X = 2.3f, EAVE_Y = 2.85f, EAVE_Z = 2.2f;
 
-// The shed's walls: back and sides 3 high, 0.2 thick, the front open, and
-// the two gables that close the ends of the roof, each seen from outside
-// only: from inside the roof nothing of them is drawn.
+// The shed's boards: the walls (back and sides 3 high, 0.2 thick, the front
+// open), and the faces that close the roof from below and at its ends: the
+// ceiling at the height of the eaves, over the walls and under the eaves
+// around them, and the two gables.  Each is seen from outside only: from
+// inside the roof nothing of them is drawn.  Whatever a player sees from
+// below the eaves, at either end or through the open front, is boards; the
+// slates show on the slopes, from above.
 Mesh ShedWalls()
 {
     Mesh mesh;
-    const float wall = 3, t = 0.2f;
-    AddBox(&mesh, Box{-2, 2, 0, wall, -2, -2 + t}, FACE_ALL & ~FACE_BOTTOM, 0.25f, 0.25f);
-    AddBox(&mesh, Box{-2, -2 + t, 0, wall, -2 + t, 2}, FACE_ALL & ~FACE_BOTTOM, 0.25f, 0.25f);
-    AddBox(&mesh, Box{2 - t, 2, 0, wall, -2 + t, 2}, FACE_ALL & ~FACE_BOTTOM, 0.25f, 0.25f);
+    const float wall = 3, t = 0.2f, perUnit = 0.25f;
+    AddBox(&mesh, Box{-2, 2, 0, wall, -2, -2 + t}, FACE_ALL & ~FACE_BOTTOM, perUnit, perUnit);
+    AddBox(&mesh, Box{-2, -2 + t, 0, wall, -2 + t, 2}, FACE_ALL & ~FACE_BOTTOM, perUnit, perUnit);
+    AddBox(&mesh, Box{2 - t, 2, 0, wall, -2 + t, 2}, FACE_ALL & ~FACE_BOTTOM, perUnit, perUnit);
     Corner top{0, RIDGE, 0, 0.5f, 0.25f};
     for (float z : {EAVE_Z, -EAVE_Z})
     {
@@ -125,20 +129,20 @@ Mesh ShedWalls()
             AddTriangle(&mesh, right, left, top);
         }
     }
+    const float x = EAVE_X, y = EAVE_Y, z = EAVE_Z;
+    AddQuad(&mesh, {-x, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}, 2 * x * perUnit, 2 * z * perUnit);
     return mesh;
 }
 
-// A pitched roof over the shed: the two slopes of slates and a flat soffit
-// under them at the height of the eaves, every face seen from outside, so
-// that with the gables it is a closed volume.  A camera passing through it
-// sees nothing of it, and one beneath sees the soffit above it.
+// A pitched roof over the shed: the two slopes of slates, which with the
+// ceiling and the gables of the walls close one volume.  A camera passing
+// through it sees nothing of it, and one beneath sees the ceiling above it.
 Mesh ShedRoof()
 {
     Mesh mesh;
     const float x = EAVE_X, y = EAVE_Y, z = EAVE_Z;
     AddQuad(&mesh, {x, y, z}, {x, y, -z}, {0, RIDGE, -z}, {0, RIDGE, z}, 2, 1);
     AddQuad(&mesh, {-x, y, -z}, {-x, y, z}, {0, RIDGE, z}, {0, RIDGE, -z}, 2, 1);
-    AddQuad(&mesh, {-x, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}, 2, 2);
     return mesh;
 }
 
