@@ -6,15 +6,13 @@
 #include "foundation/GlueFile.h"
 #include "foundation/GlueFileMem.h"
 #include "foundation/SharedPtr.h"
+#include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 using namespace Trevalder;
 
@@ -51,10 +49,7 @@ class BenchData
 public:
     BenchData()
     {
-        const char* pBase = std::getenv("TMPDIR");
-        std::string templ = std::string(pBase && *pBase ? pBase : "/tmp") + "/vorn-bench-XXXXXX";
-        m_root = std::string(mkdtemp(&templ[0])) + "/";
-        std::ofstream text((m_root + "large.txt").c_str());
+        std::ofstream text((Root() + "large.txt").c_str());
         text << "// large.txt\n// File version follows on next line.\n1\n\n";
         for (int i = 0; i < TEXT_LINES; ++i)
         {
@@ -65,30 +60,24 @@ public:
             text << "  " << (i * 0.25f) << "  \n";
         }
         text.close();
-        std::filesystem::create_directories(m_root + "items");
         std::string here = std::filesystem::current_path().string();
-        std::filesystem::current_path(m_root);
+        std::filesystem::current_path(Root());
         GlueFile writer;
         writer.CreateGlueFile("data.glue");
         writer.AddItem("large.txt");
         for (int i = 0; i < ARCHIVE_ITEMS; ++i)
         {
             std::string name = "items/item" + std::to_string(i) + ".txt";
-            std::ofstream((m_root + name).c_str()) << "1\n" << i << "\n";
+            m_folder.Write(name, "1\n" + std::to_string(i) + "\n");
             writer.AddItem(name);
         }
         writer.Close();
         std::filesystem::current_path(here);
     }
-    ~BenchData()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
-    }
-    const std::string& Root() const { return m_root; }
+    const std::string& Root() const { return m_folder.Path(); }
 
 private:
-    std::string m_root;
+    TempDir m_folder;
 };
 
 const BenchData& Data()
@@ -119,7 +108,6 @@ static void BM_FileReadLargeTextFile(benchmark::State& state)
         benchmark::DoNotOptimize(ReadAllFloats());
     }
     state.SetItemsProcessed(state.iterations() * TEXT_LINES);
-    File::s_root.clear();
 }
 CLEAN_BENCHMARK(BM_FileReadLargeTextFile)->Unit(benchmark::kMillisecond);
 
@@ -135,8 +123,6 @@ static void BM_FileReadLargeTextItemFromArchive(benchmark::State& state)
         benchmark::DoNotOptimize(ReadAllFloats());
     }
     state.SetItemsProcessed(state.iterations() * TEXT_LINES);
-    FileImplGlue::CloseGlueFile();
-    File::s_root.clear();
 }
 CLEAN_BENCHMARK(BM_FileReadLargeTextItemFromArchive)->Unit(benchmark::kMillisecond);
 
@@ -150,6 +136,5 @@ static void BM_GlueFileMemOpen(benchmark::State& state)
         benchmark::DoNotOptimize(archive.OpenGlueFile("data.glue", true));
     }
     state.SetItemsProcessed(state.iterations() * (ARCHIVE_ITEMS + 1));
-    File::s_root.clear();
 }
 CLEAN_BENCHMARK(BM_GlueFileMemOpen)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // save killed mid-write leaves at most its own temporary file, which the
 // next save removes.
 #include "foundation/File.h"
+#include "support/ChildProcess.h"
 #include "support/FileRoot.h"
 #include "support/SaveRepeatedly.h"
 
@@ -13,11 +14,8 @@
 #include <csignal>
 #include <functional>
 #include <filesystem>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
-
-extern char** environ;
 
 using namespace Trevalder;
 
@@ -32,26 +30,7 @@ protected:
     // or -1.
     pid_t StartSaving(int count, const std::string& writer)
     {
-        std::vector<std::string> args = {VORN_SAVE_REPEATEDLY, m_dir.Path(), SAVED, std::to_string(count), writer};
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-        {
-            argv.push_back(&arg[0]);
-        }
-        argv.push_back(0);
-        pid_t pid = -1;
-        return posix_spawn(&pid, argv[0], 0, 0, &argv[0], environ) == 0 ? pid : -1;
-    }
-
-    // The exit status of a process started here; -1 when it did not exit.
-    static int ExitStatus(pid_t pid)
-    {
-        int status = 0;
-        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        {
-            return -1;
-        }
-        return WEXITSTATUS(status);
+        return StartProgram({VORN_SAVE_REPEATEDLY, m_dir.Path(), SAVED, std::to_string(count), writer});
     }
 
     // Reads the saved file until running turns false: how many reads found
@@ -70,12 +49,15 @@ protected:
         return broken;
     }
 
+    // How many files in the folder bear the name of a temporary file of a
+    // save of SAVED.
     int TemporaryFiles()
     {
+        const std::string prefix = std::string(".") + SAVED + ".";
         int count = 0;
         for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path()))
         {
-            count += entry.path().filename().string().compare(0, 8, ".gs.cfg.") == 0;
+            count += entry.path().filename().string().compare(0, prefix.size(), prefix) == 0;
         }
         return count;
     }
@@ -92,8 +74,8 @@ TEST_F(FileSavesSideBySideTest, TwoProcessesSavingOneFileNeverFail)
     ASSERT_GT(second, 0);
     std::atomic<int> running(2);
     std::thread waiter([&] {
-        int failures = ExitStatus(first) != 0;
-        failures += ExitStatus(second) != 0;
+        int failures = ExitStatusOf(first) != 0;
+        failures += ExitStatusOf(second) != 0;
         EXPECT_EQ(0, failures) << "a save failed; the process reported it above";
         running = 0;
     });

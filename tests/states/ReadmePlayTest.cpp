@@ -4,6 +4,7 @@
 // README names a direction, the test reads the word from the README, so
 // that the two cannot drift apart.
 #include "engine/GameState.h"
+#include "foundation/Angle.h"
 #include "engine/ThirdPersonCamera2.h"
 #include "game/Bean.h"
 #include "game/Shed.h"
@@ -26,21 +27,6 @@ using namespace Trevalder;
 
 namespace
 {
-
-// A heading change in degrees, between -180 and 180.
-float Turned(float from, float to)
-{
-    float d = std::fmod(to - from, 360.0f);
-    if (d > 180)
-    {
-        d -= 360;
-    }
-    if (d <= -180)
-    {
-        d += 360;
-    }
-    return d;
-}
 
 class ReadmePlay : public PlayedLevelTest
 {
@@ -69,7 +55,7 @@ protected:
         const float before = m_pPlayer->GetOrientation()->yRot;
         HoldKey('a', 3);
         Frames(2);
-        const float turned = Turned(before, m_pPlayer->GetOrientation()->yRot);
+        const float turned = AngleCompare::DegDiff(before, m_pPlayer->GetOrientation()->yRot);
         Place(m_pPlayer, m_pPlayer->GetOrientation()->x, m_pPlayer->GetOrientation()->z, before);
         return turned > 0 ? 1.0f : -1.0f;
     }
@@ -138,7 +124,7 @@ protected:
                 const Orientation* o = stupids[i]->GetOrientation();
                 if (turns[i].degrees == 0)
                 {
-                    turns[i].degrees = Turned(before[i], o->yRot);
+                    turns[i].degrees = AngleCompare::DegDiff(before[i], o->yRot);
                     turns[i].at = *o;
                 }
                 all = all && turns[i].degrees != 0;
@@ -285,7 +271,7 @@ TEST_F(ReadmePlay, AStupidGetsHomeOnlyThroughTheShedsOpenSide)
         SCOPED_TRACE(side);
         const bool open = side == 0;
         const float out = open ? 4.5f : 3.5f;
-        const float rad = (shed.yRot + side) * 3.14159265f / 180;
+        const float rad = DegToRad(shed.yRot + side);
         Place(pStupid, shed.x + out * std::sin(rad), shed.z + out * std::cos(rad), shed.yRot + side + 180);
         const std::vector<Turn> turns = FirstTurns({pStupid}, 30);
         if (open)
@@ -323,8 +309,8 @@ TEST_F(ReadmePlay, ARampIsClimbedFromItsLowEndOnly)
     const Orientation start = m_pRunning->GetLevel()->GetStartOrientation();
     const float sideSign = words[0] == "left" ? LeftSign() : -LeftSign();
     auto along = [](float heading, float* pX, float* pZ) {
-        *pX = std::sin(heading * 3.14159265f / 180);
-        *pZ = std::cos(heading * 3.14159265f / 180);
+        *pX = std::sin(DegToRad(heading));
+        *pZ = std::cos(DegToRad(heading));
     };
     float aheadX, aheadZ, lowX, lowZ;
     along(start.yRot, &aheadX, &aheadZ);
@@ -416,8 +402,8 @@ TEST_F(ReadmePlay, TheFollowCameraComesRoundAsYouWalkNotAsYouTurn)
     auto offBehind = [&]() {
         const Orientation* pEye = pCamera->GetOrientation();
         const Orientation* pPlayer = m_pPlayer->GetOrientation();
-        const float view = std::atan2(pPlayer->x - pEye->x, pPlayer->z - pEye->z) * 180 / 3.14159265f;
-        return std::fabs(Turned(view, pPlayer->yRot));
+        const float view = RadToDeg(std::atan2(pPlayer->x - pEye->x, pPlayer->z - pEye->z));
+        return std::fabs(AngleCompare::DegDiff(view, pPlayer->yRot));
     };
     EXPECT_LT(offBehind(), 1);
 

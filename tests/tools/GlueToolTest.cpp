@@ -3,6 +3,7 @@
 #include "foundation/GlueFile.h"
 #include "foundation/GlueFileMem.h"
 #include "foundation/StringUtils.h"
+#include "support/ChildProcess.h"
 #include "support/FileRoot.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 using namespace Trevalder;
 
@@ -27,23 +24,9 @@ protected:
     // status.
     int RunTool(const std::vector<std::string>& args)
     {
-        std::vector<char*> argv;
-        std::string tool = VORN_GLUE_TOOL;
-        argv.push_back(&tool[0]);
-        std::vector<std::string> copies(args);
-        for (std::string& arg : copies)
-        {
-            argv.push_back(&arg[0]);
-        }
-        argv.push_back(0);
-        pid_t pid;
-        if (posix_spawn(&pid, tool.c_str(), 0, 0, &argv[0], environ) != 0)
-        {
-            return -1;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::vector<std::string> command = {VORN_GLUE_TOOL};
+        command.insert(command.end(), args.begin(), args.end());
+        return RunProgram(command);
     }
 
     std::vector<std::string> Items(const std::string& archiveName)
