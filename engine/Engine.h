@@ -169,6 +169,9 @@ public:
     void StartGame(const std::string& unused);
     void GameOver();
     void LevelCompleted();
+    // The game is about to end (Ctrl+Q, the window closed): the current state
+    // keeps what it would have saved had it run its course.
+    void Quit();
     void FinishCutScene();
     void PlayCutScene(int);
     SharedPtr<Camera> GetCamera();

@@ -69,6 +69,15 @@ void Engine::GameOver()
     ResetGameObjects();
 }
 
+void Engine::Quit()
+{
+    if (m_pCurrentState)
+    {
+        SharedPtr<EngineState> pState = m_pCurrentState;
+        pState->Quit();
+    }
+}
+
 void Engine::LevelCompleted()
 {
     if (!m_fading)

@@ -41,6 +41,9 @@ public:
     virtual void CallbackSongFinished(const std::string&) {}
     virtual void FinishCutScene() {}
     virtual void GameOver() {}
+    // The game ends now: save what the state's own course would have saved.
+    // It may come more than once.
+    virtual void Quit() {}
 
     // The pad (engine/Pad.h), ignored.
     TREVALDER_PAD_IGNORED

@@ -97,6 +97,7 @@ int main(int argc, char** argv)
     // A held key sends one press and one release.
     glutIgnoreKeyRepeat(1);
 
+    glutCloseFunc(closed);
     glutDisplayFunc(draw);
     glutIdleFunc(idle);
     glutReshapeFunc(resize);

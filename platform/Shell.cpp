@@ -74,11 +74,17 @@ void key(char k, bool down)
         // (and leaves game mode); the release of the key goes nowhere.
         if (down)
         {
+            engine->Quit();
             glutLeaveMainLoop();
         }
         return;
     }
     engine->OnKey(k, down);
+}
+
+void closed()
+{
+    engine->Quit();
 }
 
 void specialkeydown(int k, int, int)

@@ -4,7 +4,9 @@
 // Arrow keys go straight to the pad cross; every character key but Ctrl+Q
 // goes to the current state's OnKey, and from there to the key map.  Ctrl+Q
 // quits as closing the window does, in a window or in full-screen game mode;
-// the key map never sees it, so it cannot be rebound.
+// the key map never sees it, so it cannot be rebound.  Either way the
+// current state is told first (Engine::Quit), so that it saves what its own
+// course would have saved.
 #ifndef TREVALDER_SHELL_H
 #define TREVALDER_SHELL_H
 
@@ -34,6 +36,8 @@ void keyup(unsigned char key, int x, int y);
 void key(char key, bool down);
 // The character the toolkit reports for Ctrl+Q: the control code of Q.
 const char QUIT_KEY = 'q' & 0x1f;
+// The window is closing: the game ends as soon as this returns.
+void closed();
 void specialkeydown(int key, int x, int y);
 void specialkeyup(int key, int x, int y);
 void special(int key, bool down);

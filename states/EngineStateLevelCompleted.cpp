@@ -156,15 +156,34 @@ void EngineStateLevelCompleted::LookOverTheLevel()
     }
 }
 
+int EngineStateLevelCompleted::CountTheLevel()
+{
+    int next = EngineRunning::GetSavedLevel() + 1;
+    GetEngine()->GetGameState()->Set("real_level", static_cast<float>(next));
+    return next;
+}
+
 void EngineStateLevelCompleted::Finish()
 {
     Engine* pEngine = GetEngine();
-    int next = EngineRunning::GetSavedLevel() + 1;
-    GameState* pGameState = pEngine->GetGameState();
-    pGameState->Set("real_level", static_cast<float>(next));
+    int next = CountTheLevel();
     Singleton<LevelServeOnFly>::Instance()->GetLevel(next);
-    pGameState->Save();
+    pEngine->GetGameState()->Save();
     pEngine->ChangeState(EngineStateShowLevel::Name, Engine::FADE);
+}
+
+void EngineStateLevelCompleted::Quit()
+{
+    // Quitting during the replay keeps the win: the level is counted and the
+    // game state saved, as the replay's end would have done; once the replay
+    // is over, its end has done so already.
+    if (m_done || m_replayIndex < 0)
+    {
+        return;
+    }
+    m_done = true;
+    CountTheLevel();
+    GetEngine()->GetGameState()->Save();
 }
 
 void EngineStateLevelCompleted::DoCameraWork()

@@ -12,7 +12,8 @@
 // same five seconds.  Five seconds after the first step the replay is over: the screen stays clear, the saved "real_level" goes one
 // up, the next level is built while the fade to "showlevel" runs, and the
 // game state is saved.  The world steps on meanwhile; the start button, as
-// in the demo, starts a new game.
+// in the demo, starts a new game.  Quitting the game during the replay
+// saves the next level and the game state as its end would have.
 #ifndef TREVALDER_ENGINE_STATE_LEVEL_COMPLETED_H
 #define TREVALDER_ENGINE_STATE_LEVEL_COMPLETED_H
 
@@ -40,6 +41,8 @@ public:
     // The world step on the completed level.
     void Update() override;
     void GameOver() override {}
+    // Quitting during the replay saves what its end would have saved.
+    void Quit() override;
     // The target camera from where it stands, then the sky.
     void DoCameraWork() override;
     void DrawPlayer() override {}
@@ -60,6 +63,8 @@ private:
     bool ReplayStep();
     // The camera aimed at the level's first shed (at nothing without one).
     void LookOverTheLevel();
+    // The next level's number set as the one reached (not saved yet).
+    int CountTheLevel();
     // The level counted as done: the next one saved and built.
     void Finish();
 

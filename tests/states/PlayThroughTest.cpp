@@ -486,6 +486,67 @@ TEST_F(PlayThrough, TheLevelReachedAndTheHighScoreAreSavedWhenTheReplayEnds)
     EXPECT_NE(saved.find("\nhiscore " + std::to_string(highScore) + ".000000\n"), std::string::npos) << saved;
 }
 
+// Quitting during the replay after a win (Ctrl+Q, or the window closed)
+// saves what the replay's end would have saved: the level reached and the
+// new high score, in a file the next start finds valid.
+class QuitDuringTheReplay : public PlayThrough, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(QuitDuringTheReplay, KeepsTheWin)
+{
+    const bool byCtrlQ = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
+    Stupid* pStupid = 0;
+    ASSERT_NO_FATAL_FAILURE(SendTheStupidHome(&pStupid));
+    const int highScore = ER()->GetScore().GetHighScore();
+    ASSERT_GT(highScore, 0);
+    Frames(30);
+    ASSERT_TRUE(Current(EngineStateLevelCompleted::Name));
+    ASSERT_EQ(m_dir.Read("gs.cfg").find("real_level"), std::string::npos);
+    if (byCtrlQ)
+    {
+        Trevalder::key(QUIT_KEY, true);
+    }
+    else
+    {
+        closed();
+    }
+    // The toolkit's close-down after Ctrl+Q closes the window too.
+    closed();
+
+    GameState next;
+    next.SetName("gs.cfg");
+    EXPECT_TRUE(next.Load());
+    EXPECT_EQ(next.GetFloat("real_level"), 1.0f);
+    EXPECT_EQ(next.GetFloat("hiscore"), static_cast<float>(highScore));
+    EXPECT_EQ(std::count(Output().begin(), Output().end(), "Config file: saving: real_level 1.000000"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(CtrlQOrTheWindowClosed, QuitDuringTheReplay, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "CtrlQ" : "WindowClosed";
+                         });
+
+// Quitting once the replay is over saves nothing more: its end saved the
+// level reached once, and the next level is not counted by the quit.
+TEST_F(PlayThrough, QuittingAfterTheReplayCountsNothingMore)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
+    Stupid* pStupid = 0;
+    ASSERT_NO_FATAL_FAILURE(SendTheStupidHome(&pStupid));
+    for (int i = 0; i < 240 && !dynamic_cast<EngineStateLevelCompleted*>(m_pEngine->GetCurrentState().GetPtr())->IsDone(); i++)
+    {
+        Frame();
+    }
+    ASSERT_TRUE(Current(EngineStateLevelCompleted::Name)); // the fade to the next level runs
+    closed();
+    ASSERT_TRUE(FramesUntil(EngineStateShowLevel::Name, 90));
+    closed();
+    EXPECT_NE(m_dir.Read("gs.cfg").find("\nreal_level 1.000000\n"), std::string::npos);
+    EXPECT_EQ(std::count(Output().begin(), Output().end(), "Config file: saving: real_level 1.000000"), 1);
+}
+
 // The README's "How a level is won": Space during the replay starts a new
 // game at the same level, announced again, and the win is not counted.
 TEST_F(PlayThrough, SpaceInTheReplayStartsANewGameAtTheSameLevel)
