@@ -4,16 +4,30 @@
 #include "foundation/ReportError.h"
 #include "foundation/StringUtils.h"
 
+#include <utility>
+
 namespace Trevalder
 {
 
 namespace
 {
 const std::string CHECKSUM = "check";
+
+// What a first start plays with: the control and camera styles.
+const std::pair<const char*, const char*> DEFAULTS[] = {{"control_style", "rkeys"}, {"camera_style", "follow"}};
+} // namespace
+
+GameState::GameState() : m_keptAsItIs(false)
+{
 }
 
-GameState::GameState()
+void GameState::SetName(const std::string& name)
 {
+    if (name != m_fileName)
+    {
+        m_keptAsItIs = false;
+    }
+    m_fileName = name;
 }
 
 GameState::~GameState()
@@ -29,6 +43,11 @@ int GameState::Checksum() const
 
 bool GameState::Save()
 {
+    if (m_keptAsItIs)
+    {
+        ReportError("Not saving " + m_fileName + ": it could not be read, so it is kept as it is.");
+        return false;
+    }
     m_entries.Erase(CHECKSUM);
     Set(CHECKSUM, (float)Checksum());
     if (!m_entries.Save(m_fileName))
@@ -54,11 +73,29 @@ bool GameState::Load()
     // not saved yet (a float Set), which are no part of the file's value.
     ConfigFile file;
     const bool readWhole = file.Load(m_fileName);
-    if (!readWhole && !File::IsPlainFile(m_fileName))
+    m_keptAsItIs = false;
+    switch (file.GetLoadResult())
     {
+    case ConfigFile::MISSING:
         // No saved progress yet (the first start): the defaults.
         Init();
         return false;
+    case ConfigFile::NOT_OPENED:
+        // The file is there, but this account cannot read it (or it is not a
+        // plain file): it may well hold the player's progress, so it is left
+        // exactly as it is and no save replaces it until a load reads it.
+        // Play goes on with the defaults.
+        m_keptAsItIs = true;
+        ReportError("Couldn't read config file " + m_fileName + " (" + file.GetOpenFailure() +
+                    "): it is kept as it is, and the game plays on without saving.");
+        for (const auto& entry : DEFAULTS)
+        {
+            m_entries.Set(entry.first, entry.second);
+        }
+        return false;
+    case ConfigFile::LOADED:
+    case ConfigFile::READ_IN_PART:
+        break;
     }
     // A file that could be read only in part (a bad line ended the reading)
     // is not one the game wrote, whatever value it carries: the game writes
@@ -99,8 +136,10 @@ float GameState::GetFloat(const std::string& key) const
 
 void GameState::Init()
 {
-    Set("control_style", std::string("rkeys"));
-    Set("camera_style", std::string("follow"));
+    for (const auto& entry : DEFAULTS)
+    {
+        Set(entry.first, std::string(entry.second));
+    }
 }
 
 } // namespace Trevalder

@@ -37,9 +37,22 @@ char toChar(const std::string& s)
     return (char)(signed char)StringToInt(s);
 }
 
+const char* const Keymap::DEFAULT_FILE = "default_keymap.cfg";
+
 bool Keymap::Load(const std::string& name)
 {
-    if (!m_entries.Load(name))
+    bool loaded = m_entries.Load(name);
+    m_keptAsItIs = !loaded && m_entries.GetLoadResult() == ConfigFile::NOT_OPENED;
+    if (m_keptAsItIs)
+    {
+        // Perhaps the player's own bindings, which this account cannot read:
+        // kept as they are, and the default keys played with.
+        ReportError("Couldn't read key config file " + name + " (" + m_entries.GetOpenFailure() +
+                    "): it is kept as it is, and the default keys are used without saving.");
+        m_entries.Clear();
+        loaded = m_entries.LoadPacked(DEFAULT_FILE);
+    }
+    if (!loaded)
     {
         ReportError("Failed to load key config file " + name);
         return false;
@@ -57,6 +70,11 @@ bool Keymap::Load(const std::string& name)
 
 bool Keymap::Save(const std::string& name)
 {
+    if (m_keptAsItIs && name == m_fileName)
+    {
+        ReportError("Not saving " + name + ": it could not be read, so it is kept as it is.");
+        return false;
+    }
     if (!m_entries.Save(name))
     {
         ReportError("Failed to save key config file " + name);

@@ -6,6 +6,10 @@
 // engine's pad operation with its up or down state, swallowing the
 // keyboard's auto-repeat; SetKey binds a new key and saves the file at once.
 // There are no built-in bindings: until Load succeeds no key does anything.
+// A file that is there but cannot be opened (no permission to read it, or
+// not a plain file) is left exactly as it is: the default key map packed
+// with the data ("default_keymap.cfg") is played with instead, and saving
+// over the file is refused, with a report, until a later Load reads it.
 #ifndef TREVALDER_KEYMAP_H
 #define TREVALDER_KEYMAP_H
 
@@ -36,7 +40,11 @@ public:
 #undef TREVALDER_KEYMAP_FUNCTION
     };
 
+    // The name of the default key map packed with the data.
+    static const char* const DEFAULT_FILE;
+
     bool Load(const std::string& name);
+    // False, with a report, for the file Load could not open.
     bool Save(const std::string& name);
     // True when the key is bound (the event is consumed, repeats included).
     bool OnKey(char key, bool down);
@@ -55,6 +63,8 @@ private:
     ConfigFile m_entries;
     std::map<char, bool> m_held;
     std::string m_fileName;
+    // The last Load found its file there but could not open it.
+    bool m_keptAsItIs = false;
 };
 
 } // namespace Trevalder

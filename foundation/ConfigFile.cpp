@@ -10,7 +10,7 @@
 namespace Trevalder
 {
 
-ConfigFile::ConfigFile()
+ConfigFile::ConfigFile() : m_loadResult(MISSING)
 {
 }
 
@@ -20,12 +20,34 @@ ConfigFile::~ConfigFile()
 
 bool ConfigFile::Load(const std::string& name)
 {
-    File f(true, false);
+    return LoadFrom(name, false);
+}
+
+bool ConfigFile::LoadPacked(const std::string& name)
+{
+    return LoadFrom(name, true);
+}
+
+bool ConfigFile::LoadFrom(const std::string& name, bool useGlue)
+{
+    File f(true, useGlue);
+    m_openFailure.clear();
     if (!f.OpenRead(name))
     {
+        m_openFailure = f.GetOpenFailure();
+        if (f.GetVersion() == File::NO_VERSION)
+        {
+            // Opened, but no version line was found: read in part.
+            m_loadResult = READ_IN_PART;
+        }
+        else
+        {
+            m_loadResult = m_openFailure.empty() ? MISSING : NOT_OPENED;
+        }
         f.ReportError("Couldn't open config file.");
         return false;
     }
+    m_loadResult = READ_IN_PART;
     Tokeniser tokeniser;
     std::string line;
     while (f.GetDataLine(&line))
@@ -39,6 +61,7 @@ bool ConfigFile::Load(const std::string& name)
         }
         Set(key, line);
     }
+    m_loadResult = LOADED;
     return true;
 }
 

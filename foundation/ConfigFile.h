@@ -5,7 +5,8 @@
 // File::CURRENT_VERSION, Load does not check it), an empty line, then one
 // entry per data line: the key, a space or a colon, the value.  A colon stays
 // on the key ("a: b" is key "a:" and value "b").  Configuration files are
-// always plain files under the data root, never archive items.
+// plain files under the data root, never archive items; only defaults
+// packed with the data are read from the archive (LoadPacked).
 //
 // Load merges: it sets the file's entries over those held and never clears
 // the map.  Save writes every entry in ascending key order and replaces the
@@ -27,10 +28,27 @@ public:
     ConfigFile();
     virtual ~ConfigFile();
 
-    // False after "Couldn't open config file." (the file is missing or has no
-    // version line), or after "No value for KEY in config file." for a line
-    // with a key only; entries set before the failing line stay set.
+    // How the last Load went.
+    enum LoadResult
+    {
+        LOADED,      // read whole
+        MISSING,     // nothing there by that name
+        NOT_OPENED,  // there, but not opened (see GetOpenFailure)
+        READ_IN_PART // opened, but no version line or a bad line
+    };
+
+    // False after "Couldn't open config file." (the file is missing, cannot
+    // be opened, is not a plain file, or has no version line), or after "No
+    // value for KEY in config file." for a line with a key only; entries set
+    // before the failing line stay set.  A named pipe or a device by the name
+    // is never opened, so Load never waits.
     bool Load(const std::string& name);
+    // Load of a configuration file packed with the data: the archive's item
+    // while the archive is open, else the plain file under the data root.
+    bool LoadPacked(const std::string& name);
+    LoadResult GetLoadResult() const { return m_loadResult; }
+    // Why the file was NOT_OPENED: the system's cause or "not a plain file".
+    const std::string& GetOpenFailure() const { return m_openFailure; }
 
     // False after a report when the file cannot be created or written; the
     // old file is then left as it was.  Each line written is also echoed on
@@ -55,7 +73,11 @@ public:
     int GetChecksum() const;
 
 private:
+    bool LoadFrom(const std::string& name, bool useGlue);
+
     Entries m_entries;
+    LoadResult m_loadResult;
+    std::string m_openFailure;
 };
 
 } // namespace Trevalder

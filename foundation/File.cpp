@@ -7,6 +7,7 @@
 #include "foundation/StringUtils.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -25,11 +26,13 @@ const int File::NO_VERSION;
 const bool File::BINARY;
 const std::string File::SEPARATOR;
 std::string File::s_root;
-const bool s_startValueRegistered = RegisterStartValue(&File::s_root);
+void (*File::s_pTemporaryMade)(const std::string& path) = 0;
+const bool s_startValueRegistered =
+    RegisterStartValue(&File::s_root) && RegisterStartValue(&File::s_pTemporaryMade);
 
 File::File(bool hasVersion, bool useGlue)
     : m_version(-1), m_isBinary(false), m_pOut(0), m_isEof(false), m_lineNumber(0),
-      m_hasVersion(hasVersion), m_writeFailed(false)
+      m_hasVersion(hasVersion), m_writeError(0)
 {
     if (useGlue && FileImplGlue::IsReady())
     {
@@ -371,14 +374,18 @@ mode_t ModeFor(const std::string& target)
     return 0664 & ~mask;
 }
 
-const char* const TEMPORARY_SUFFIX = ".XXXXXX";
+// The mark of this game's temporary files: "." + the target's name + the mark
+// + six letters or digits (mkstemp's).  Other programs that write a copy
+// beside its target name it "." + name + "." and six characters, never with
+// this mark, so the clean-up never takes their files for leftovers.
+const char* const TEMPORARY_MARK = ".vorn-save-";
+const char* const TEMPORARY_SUFFIX = "XXXXXX";
 
-// Whether a name is one mkstemp makes from the target's temporary pattern:
-// "." + base + "." and six letters or digits.
+// Whether a name is one mkstemp makes from the target's temporary pattern.
 bool IsTemporaryNameOf(const std::string& name, const std::string& base)
 {
-    const std::string prefix = "." + base + ".";
-    const std::string::size_type length = prefix.size() + std::strlen(TEMPORARY_SUFFIX) - 1;
+    const std::string prefix = "." + base + TEMPORARY_MARK;
+    const std::string::size_type length = prefix.size() + std::strlen(TEMPORARY_SUFFIX);
     if (name.size() != length || name.compare(0, prefix.size(), prefix) != 0)
     {
         return false;
@@ -394,6 +401,53 @@ bool IsTemporaryNameOf(const std::string& name, const std::string& base)
     return true;
 }
 
+// The folder part of a path ("." for a bare name) and the name in it.
+std::string FolderOf(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a save of path replaces: path itself, or, when path is a symbolic
+// link, the file the link names (through a chain of links), so that the link
+// stays a link and the file it names gets the save.  False, with errno set,
+// when a link cannot be read or the chain does not end.
+bool FollowLinks(const std::string& path, std::string* pFile)
+{
+    const int MOST_LINKS = 40;
+    std::string current = path;
+    for (int link = 0; link < MOST_LINKS; ++link)
+    {
+        struct stat st;
+        if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        {
+            *pFile = current;
+            return true;
+        }
+        std::vector<char> target(PATH_MAX);
+        const ssize_t length = readlink(current.c_str(), &target[0], target.size());
+        if (length < 0)
+        {
+            return false;
+        }
+        if (length == static_cast<ssize_t>(target.size()))
+        {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        const std::string named(&target[0], static_cast<std::size_t>(length));
+        current = named[0] == '/' ? named : FolderOf(current) + "/" + named;
+    }
+    errno = ELOOP;
+    return false;
+}
+
 // Whether path still names the file open as fd: another save's clean-up may
 // have removed it, and a new file may since have taken the name.
 bool NamesOpenFile(const std::string& path, int fd)
@@ -404,14 +458,15 @@ bool NamesOpenFile(const std::string& path, int fd)
            named.st_ino == open.st_ino;
 }
 
-// Takes the lock a save holds on its temporary file; a signal does not end
-// the wait.
-bool LockForSave(int fd, int how)
+// Takes the lock a save holds on its temporary file, without waiting: a lock
+// that another process holds (another save's clean-up, or any program that
+// locks new files) must never hold a save up.  A signal does not end the try.
+bool LockAtOnce(int fd)
 {
     int result;
     do
     {
-        result = flock(fd, how);
+        result = flock(fd, LOCK_EX | LOCK_NB);
     } while (result != 0 && errno == EINTR);
     return result == 0;
 }
@@ -421,8 +476,8 @@ bool LockForSave(int fd, int how)
 // save under way (in this process or another) holds a lock on its
 // temporary file from the moment it makes sure of the file until the file
 // has its final name, so its file stays; the lock taken here is held until
-// the file is gone, so that a save that has just made the file and waits
-// for its lock finds it removed and makes another.
+// the file is gone, so that a save that has just made the file and finds
+// it locked leaves it and makes another.
 void RemoveLeftoversOf(const std::string& folder, const std::string& base)
 {
     DIR* pDir = opendir(folder.c_str());
@@ -448,8 +503,7 @@ void RemoveLeftoversOf(const std::string& folder, const std::string& base)
             continue;
         }
         struct stat st;
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LockForSave(fd, LOCK_EX | LOCK_NB) &&
-            NamesOpenFile(path, fd))
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LockAtOnce(fd) && NamesOpenFile(path, fd))
         {
             unlink(path.c_str());
         }
@@ -458,12 +512,13 @@ void RemoveLeftoversOf(const std::string& folder, const std::string& base)
 }
 
 // Makes the temporary file of a save from pattern and locks it; the file
-// descriptor, or -1.  The lock can only be taken once no clean-up holds the
-// file, and a clean-up that held it has removed it: then the name no longer
-// names the file, and a new one is made.
+// descriptor, or -1 with errno set.  A file that someone else locked first
+// (a clean-up about to remove it, or a program that locks new files) is
+// left to them, and so is one that a clean-up removed before the lock was
+// taken (the name no longer names it): another is made.
 int MakeLockedTemporary(const std::string& pattern, std::string* pPath)
 {
-    const int ATTEMPTS = 100;
+    const int ATTEMPTS = 10;
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt)
     {
         std::vector<char> path(pattern.begin(), pattern.end());
@@ -473,10 +528,20 @@ int MakeLockedTemporary(const std::string& pattern, std::string* pPath)
         {
             return -1;
         }
-        if (!LockForSave(fd, LOCK_EX))
+        if (File::s_pTemporaryMade)
         {
+            File::s_pTemporaryMade(&path[0]);
+        }
+        if (!LockAtOnce(fd))
+        {
+            const int error = errno;
             close(fd);
+            if (error == EWOULDBLOCK)
+            {
+                continue;
+            }
             unlink(&path[0]);
+            errno = error;
             return -1;
         }
         if (NamesOpenFile(&path[0], fd))
@@ -486,9 +551,16 @@ int MakeLockedTemporary(const std::string& pattern, std::string* pPath)
         }
         close(fd);
     }
+    // Every file made was held by someone else.
+    errno = EWOULDBLOCK;
     return -1;
 }
 } // namespace
+
+void File::ReportSaveFailure(const std::string& cause)
+{
+    ReportError("Couldn't save " + m_targetPath + " (" + cause + "); the old file is kept.");
+}
 
 bool File::OpenWrite(const std::string& name, int version, bool binary)
 {
@@ -498,18 +570,23 @@ bool File::OpenWrite(const std::string& name, int version, bool binary)
     }
     m_name = name;
     m_isBinary = binary;
-    m_writeFailed = false;
+    m_writeError = 0;
     m_targetPath = s_root + name;
+    if (!FollowLinks(s_root + name, &m_targetPath))
+    {
+        ReportSaveFailure(std::strerror(errno));
+        return false;
+    }
 
     // The temporary file sits beside the target so the final rename stays
     // within one file system.
-    std::string::size_type slash = m_targetPath.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : m_targetPath.substr(0, slash);
-    std::string base = slash == std::string::npos ? m_targetPath : m_targetPath.substr(slash + 1);
+    const std::string folder = FolderOf(m_targetPath);
+    const std::string base = NameOf(m_targetPath);
     RemoveLeftoversOf(folder, base);
-    int fd = MakeLockedTemporary(folder + "/." + base + TEMPORARY_SUFFIX, &m_tempPath);
+    int fd = MakeLockedTemporary(folder + "/." + base + TEMPORARY_MARK + TEMPORARY_SUFFIX, &m_tempPath);
     if (fd < 0)
     {
+        ReportSaveFailure(std::strerror(errno));
         m_tempPath.clear();
         return false;
     }
@@ -517,9 +594,11 @@ bool File::OpenWrite(const std::string& name, int version, bool binary)
     m_pOut = fdopen(fd, "wb");
     if (!m_pOut)
     {
+        const int error = errno;
         unlink(m_tempPath.c_str());
         close(fd);
         m_tempPath.clear();
+        ReportSaveFailure(std::strerror(error));
         return false;
     }
 
@@ -541,7 +620,11 @@ bool File::WriteBytes(const void* pBytes, std::size_t n)
     }
     if (n > 0 && std::fwrite(pBytes, 1, n, m_pOut) != n)
     {
-        m_writeFailed = true;
+        // The first cause is the one reported (a full disk, a size limit).
+        if (m_writeError == 0)
+        {
+            m_writeError = errno != 0 ? errno : EIO;
+        }
         return false;
     }
     return true;
@@ -620,7 +703,11 @@ bool File::Commit()
         return false;
     }
     std::string failure;
-    if (m_writeFailed || std::ferror(m_pOut))
+    if (m_writeError != 0)
+    {
+        failure = std::strerror(m_writeError);
+    }
+    else if (std::ferror(m_pOut))
     {
         failure = "a write failed";
     }
@@ -639,7 +726,7 @@ bool File::Commit()
     if (!failure.empty())
     {
         DiscardOutput();
-        ReportError("Couldn't save " + m_targetPath + " (" + failure + "); the old file is kept.");
+        ReportSaveFailure(failure);
         return false;
     }
     std::fclose(m_pOut);

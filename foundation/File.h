@@ -5,6 +5,9 @@
 // archive is open and the constructor allows it, an item of the archive; the
 // choice is made once, in the constructor.
 //
+// Only plain files are read: a folder, a named pipe or a device by the name
+// is refused at once (GetOpenFailure says so), never waited on.
+//
 // Text mode (the usual one): one value per line.  Lines that are empty, hold
 // only spaces, or begin with "//" after leading spaces are comments and are
 // skipped; data lines are trimmed of spaces (code 32 only: a tab is data),
@@ -22,12 +25,19 @@
 // bytes go to a temporary file in the same folder, and Commit() (or the
 // destructor) checks every write, flushes and syncs it, renames it over the
 // target and closes it.  On any failure the old file stays as it was, the
-// failure is reported and Commit() returns false.  A save killed mid-write
-// leaves its temporary file (".NAME." and six letters or digits) behind; the
-// next save of the same file removes such leftovers from its folder, but
+// failure is reported with the cause the system gave ("No space left on
+// device") and OpenWrite() or Commit() returns false.  A target that is a
+// symbolic link stays one: the save replaces the file the link names, from
+// a temporary file in that file's folder.
+//
+// A save killed mid-write leaves its temporary file (".NAME.vorn-save-" and
+// six letters or digits, a mark no other program's names carry) behind; the
+// next save of the same file removes such leftovers from its folder, and
+// nothing else: never another program's file, never through a link, and
 // never the file of a save still under way, in this process or another: a
 // save locks its temporary file before it writes a byte and keeps the lock
-// until the file has its final name.
+// until the file has its final name.  A save never waits on a lock: a file
+// it cannot lock at once is left to whoever holds it, and another is made.
 #ifndef TREVALDER_FILE_H
 #define TREVALDER_FILE_H
 
@@ -53,6 +63,12 @@ public:
     // The data root, prefixed to every plain file name (see SetRoot).
     static std::string s_root;
 
+    // Called, when set, with the path of every temporary file a save makes,
+    // right after it is made and before the save locks it: the moment at
+    // which another process could lock it first.  Unset in the game; tests
+    // act there.
+    static void (*s_pTemporaryMade)(const std::string& path);
+
     // hasVersion: the first data line is the version number.  useGlue: the
     // file may come from the archive (configuration files pass false, so they
     // are always plain files).  With the archive open there is no fall-back:
@@ -74,6 +90,12 @@ public:
     // "Unexpected end of file, wanted integer." when a versioned file has no
     // data line.  After a failure every read fails.
     bool OpenRead(const std::string& name, bool binary = false);
+
+    // After OpenRead failed: empty when nothing is there by that name,
+    // otherwise why what is there was not opened (the system's cause, such
+    // as "Permission denied", or "not a plain file": a folder, a named pipe
+    // or a device is never opened for reading, so no read waits on one).
+    std::string GetOpenFailure() const { return m_pImpl->GetOpenFailure(); }
 
     // -1 before OpenRead, NO_VERSION for a file without version.
     int GetVersion() const { return m_version; }
@@ -147,7 +169,9 @@ public:
 
     // Starts writing s_root + name: "// " and the bare file name, then, for a
     // versioned file, "// File version follows on next line.", the version
-    // and an empty line.  False when the file cannot be created.
+    // and an empty line.  False, after a report naming the cause, when the
+    // temporary file cannot be made (a missing or read-only folder, no free
+    // inode, a chain of links that does not end).
     bool OpenWrite(const std::string& name, int version = CURRENT_VERSION, bool binary = false);
 
     // Each returns false, writing nothing, when no output file is open, and
@@ -183,10 +207,14 @@ private:
     std::string m_tokenLine;
     Tokeniser m_tokeniser;
 
-    // The writer's temporary file and its target, and whether a write failed.
+    // Reports a failed save of the target, with its cause.
+    void ReportSaveFailure(const std::string& cause);
+
+    // The writer's temporary file and its target, and the cause of the first
+    // write that failed (0 while none has).
     std::string m_tempPath;
     std::string m_targetPath;
-    bool m_writeFailed;
+    int m_writeError;
 };
 
 } // namespace Trevalder

@@ -19,6 +19,10 @@ public:
     // Opens root + name (the archive back end uses the name alone).
     virtual bool OpenRead(const std::string& root, const std::string& name, bool binary) = 0;
 
+    // After a failed OpenRead: why something that is there by that name could
+    // not be opened; empty when nothing is there (the archive's only failure).
+    virtual std::string GetOpenFailure() const { return std::string(); }
+
     // Replaces *pLine with the next physical line, without its line end;
     // false when no line is left.
     virtual bool GetLine(std::string* pLine) = 0;

@@ -1,17 +1,51 @@
 #include "foundation/FileImplStd.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Trevalder
 {
 
+FileImplStd::FileImplStd() : m_in(nullptr)
+{
+    // With no file open every read fails at once.
+    m_in.setstate(std::ios::badbit);
+}
+
 bool FileImplStd::OpenRead(const std::string& root, const std::string& name, bool binary)
 {
+    m_openFailure.clear();
+    // Opened without waiting: a named pipe would otherwise hold the open
+    // until a writer came.  Only a plain file is read.
+    int fd = open((root + name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+    {
+        if (errno != ENOENT && errno != ENOTDIR)
+        {
+            m_openFailure = std::strerror(errno);
+        }
+        return false;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        m_openFailure = "not a plain file";
+        close(fd);
+        return false;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::ios::openmode mode = std::ios::in;
     if (binary)
     {
         mode |= std::ios::binary;
     }
-    m_in.open((root + name).c_str(), mode);
-    return m_in.is_open();
+    m_pBuffer.reset(new __gnu_cxx::stdio_filebuf<char>(fd, mode));
+    m_in.rdbuf(m_pBuffer.get());
+    m_in.clear();
+    return true;
 }
 
 bool FileImplStd::GetLine(std::string* pLine)

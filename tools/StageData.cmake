@@ -6,8 +6,10 @@ file(REMOVE_RECURSE ${STAGE_DIR})
 file(MAKE_DIRECTORY ${STAGE_DIR})
 file(COPY ${DATA_DIR}/ DESTINATION ${STAGE_DIR})
 # The default key map is a plain file beside the game (the player's bindings
-# are saved over it), never an archive item.
-file(REMOVE ${STAGE_DIR}/keymap.cfg)
+# are saved over it), never an archive item by that name; the archive keeps a
+# copy of it as "default_keymap.cfg", the keys played with when "keymap.cfg"
+# is there but cannot be read.
+file(RENAME ${STAGE_DIR}/keymap.cfg ${STAGE_DIR}/default_keymap.cfg)
 file(STRINGS ${GENERATED_LIST} generated)
 foreach(name ${generated})
   if(EXISTS ${STAGE_DIR}/${name})

@@ -1,10 +1,18 @@
 #include "engine/GameState.h"
 #include "support/FileRoot.h"
+#include "support/NamedPipe.h"
+#include "support/PlainUser.h"
 #include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
 
 using namespace Trevalder;
 
@@ -200,6 +208,93 @@ TEST_F(GameStateTest, FailedSaveIsReportedAndKeepsWhatIsThere)
     EXPECT_FALSE(state.Save());
     EXPECT_TRUE(reports.Has("Failed to save game state file gs.cfg"));
     EXPECT_EQ(m_dir.Read("gs.cfg/keep"), "kept");
+}
+
+// A "gs.cfg" that is there but cannot be opened (this account may not read
+// it, or it is no plain file) may hold the player's progress: it is reported
+// once, left exactly as it is, and no save replaces it, each refused save
+// reported, while play goes on with the defaults.  Once a later load can
+// read the file, it counts again and saves go through.
+TEST_F(GameStateTest, AFileThatCannotBeOpenedIsKeptAsItIs)
+{
+    GameState progress;
+    progress.SetName("saved.cfg");
+    progress.Set("real_level", 6.0f);
+    progress.Set("hiscore", 900.0f);
+    ASSERT_TRUE(progress.Save());
+    const std::string saved = m_dir.Read("saved.cfg");
+    struct Case
+    {
+        const char* what;
+        std::function<void()> make; // puts the obstacle at "gs.cfg"
+        std::string cause;
+    };
+    std::unique_ptr<NamedPipe> pPipe;
+    const std::string path = m_dir.Path() + "gs.cfg";
+    const std::vector<Case> cases = {
+        {"the player's file, unreadable here",
+         [&] {
+             m_dir.Write("gs.cfg", saved);
+             chmod(path.c_str(), 0);
+         },
+         std::strerror(EACCES)},
+        {"a named pipe", [&] { pPipe.reset(new NamedPipe(path)); }, "not a plain file"},
+        {"a folder", [&] { std::filesystem::create_directory(path); }, "not a plain file"},
+        {"a link to itself", [&] { std::filesystem::create_symlink("gs.cfg", path); }, std::strerror(ELOOP)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        c.make();
+        struct stat before;
+        ASSERT_EQ(lstat(path.c_str(), &before), 0);
+        ReportCapture reports;
+        ASSERT_TRUE(RunAsPlainUser([&] {
+            GameState state;
+            state.SetName("gs.cfg");
+            state.Set("real_level", 2.0f); // held from earlier in the run
+            EXPECT_FALSE(state.Load());
+            EXPECT_EQ(state.Get("control_style"), "rkeys");
+            EXPECT_EQ(state.Get("camera_style"), "follow");
+            EXPECT_EQ(state.GetFloat("real_level"), 2.0f);
+            EXPECT_TRUE(reports.Has("Couldn't read config file gs.cfg (" + c.cause +
+                                    "): it is kept as it is, and the game plays on without saving."));
+            EXPECT_FALSE(reports.Has("Checksum failed for config file gs.cfg"));
+            EXPECT_FALSE(reports.Has("Not saving gs.cfg: it could not be read, so it is kept as it is."));
+            state.Set("control_style", std::string("mouse"));
+            EXPECT_FALSE(state.Save());
+            EXPECT_EQ(std::count(reports.Lines().begin(), reports.Lines().end(),
+                                 "Not saving gs.cfg: it could not be read, so it is kept as it is."),
+                      2);
+        }));
+        struct stat after;
+        ASSERT_EQ(lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_mtime, before.st_mtime);
+        if (S_ISREG(after.st_mode))
+        {
+            EXPECT_EQ(m_dir.Read("gs.cfg"), saved);
+        }
+        if (pPipe)
+        {
+            EXPECT_FALSE(pPipe->WasOpenedForReading());
+            pPipe.reset();
+        }
+    }
+
+    // Readable again (the player mended it): loaded, and saved over again.
+    std::filesystem::remove(path);
+    m_dir.Write("gs.cfg", saved);
+    chmod(path.c_str(), 0);
+    GameState state;
+    state.SetName("gs.cfg");
+    ASSERT_TRUE(RunAsPlainUser([&] { EXPECT_FALSE(state.Load()); }));
+    chmod(path.c_str(), 0644);
+    EXPECT_TRUE(state.Load());
+    EXPECT_EQ(state.GetFloat("hiscore"), 900.0f);
+    EXPECT_TRUE(state.Save());
 }
 
 } // namespace

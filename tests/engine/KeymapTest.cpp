@@ -1,11 +1,21 @@
 #include "engine/Keymap.h"
+#include "foundation/FileImplGlue.h"
+#include "foundation/GlueFileMem.h"
 #include "support/EngineFixture.h"
 #include "support/FileSizeLimit.h"
+#include "support/NamedPipe.h"
+#include "support/PlainUser.h"
 #include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
 #include <set>
 #include <sstream>
 
@@ -188,3 +198,66 @@ TEST_F(KeymapTest, ShippedKeyMapBindsEveryUsedFunctionToItsOwnKey)
 }
 
 } // namespace
+
+// A "keymap.cfg" that is there but cannot be opened (perhaps the player's own
+// bindings, unreadable by this account, or no plain file at all) is never
+// waited on and left as it is: the default key map packed with our data is
+// played with, and a key rebound in play is not saved over the file.
+TEST_F(KeymapTest, AFileThatCannotBeOpenedIsKeptAndTheDefaultKeysAreUsed)
+{
+    std::filesystem::copy_file(std::string(VORN_BUILD_DIR) + "/data.glue", m_dir.Path() + "data.glue");
+    std::filesystem::copy_file(std::string(VORN_BUILD_DIR) + "/keymap.cfg", m_dir.Path() + "default.cfg");
+    Keymap defaults;
+    ASSERT_TRUE(defaults.Load("default.cfg"));
+    ASSERT_TRUE(FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem));
+
+    const std::string path = m_dir.Path() + "keymap.cfg";
+    std::unique_ptr<NamedPipe> pPipe;
+    struct Case
+    {
+        const char* what;
+        std::function<void()> make;
+        std::string cause;
+    };
+    const std::vector<Case> cases = {
+        {"a named pipe", [&] { pPipe.reset(new NamedPipe(path)); }, "not a plain file"},
+        {"the player's file, unreadable here",
+         [&] {
+             WriteMap("0 105\n1 107\n2 106\n3 108\n4 32\n5 117\n6 102\n7 114\n11 111\n");
+             chmod(path.c_str(), 0);
+         },
+         std::strerror(EACCES)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        c.make();
+        struct stat before;
+        ASSERT_EQ(lstat(path.c_str(), &before), 0);
+        ReportCapture reports;
+        Keymap map;
+        ASSERT_TRUE(RunAsPlainUser([&] {
+            ASSERT_TRUE(map.Load("keymap.cfg"));
+            EXPECT_TRUE(reports.Has("Couldn't read key config file keymap.cfg (" + c.cause +
+                                    "): it is kept as it is, and the default keys are used without saving."));
+            for (int f = Keymap::PLUS_UP; f <= Keymap::Z; ++f)
+            {
+                EXPECT_EQ(map.GetChar(Keymap::FunctionName(f)), defaults.GetChar(Keymap::FunctionName(f))) << f;
+            }
+            EXPECT_TRUE(map.SetKey('m', Keymap::BLUE));
+            EXPECT_TRUE(reports.Has("Not saving keymap.cfg: it could not be read, so it is kept as it is."));
+        }));
+        EXPECT_EQ(map.GetChar(Keymap::BLUE), 'm');
+        struct stat after;
+        ASSERT_EQ(lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        if (pPipe)
+        {
+            EXPECT_FALSE(pPipe->WasOpenedForReading());
+            pPipe.reset();
+        }
+    }
+}
+

@@ -2,10 +2,14 @@
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFile.h"
 #include "support/FileRoot.h"
+#include "support/NamedPipe.h"
+#include "support/PlainUser.h"
 #include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 using namespace Trevalder;
@@ -145,7 +149,10 @@ TEST_F(ConfigFileTest, FailedSaveKeepsTheOldFile)
     config.Set("score", "10");
     ReportCapture capture;
     EXPECT_FALSE(config.Save("no/such/folder/gs.cfg"));
-    EXPECT_EQ((std::vector<std::string>{"no/such/folder/gs.cfg, Line 0: ", "Couldn't open config file for writing."}),
+    EXPECT_EQ((std::vector<std::string>{"no/such/folder/gs.cfg, Line 0: ",
+                                        "Couldn't save " + m_dir.Path() +
+                                            "no/such/folder/gs.cfg (No such file or directory); the old file is kept.",
+                                        "no/such/folder/gs.cfg, Line 0: ", "Couldn't open config file for writing."}),
               capture.Lines());
 
     // The final rename fails when a folder stands where the file would go.
@@ -191,4 +198,59 @@ TEST_F(ConfigFileTest, ReadsPlainFilesEvenWithTheArchiveOpen)
     ConfigFile config;
     ASSERT_TRUE(config.Load("game.cfg"));
     EXPECT_EQ("y", config.GetValue("glue"));
+}
+
+// Load tells a file that is not there from one that is there but cannot be
+// opened, and both from one opened but read in part.  A named pipe, a folder
+// or a device is never opened for reading, so no load waits on one.
+TEST_F(ConfigFileTest, LoadTellsAMissingFileFromOneThatCannotBeOpened)
+{
+    m_dir.Write("whole.cfg", std::string(HEADER) + "glue y\n");
+    m_dir.Write("noversion.cfg", "// nothing\n");
+    m_dir.Write("half.cfg", std::string(HEADER) + "lonely\n");
+    m_dir.Write("locked.cfg", std::string(HEADER) + "glue y\n");
+    std::filesystem::permissions(m_dir.Path() + "locked.cfg", std::filesystem::perms::none);
+    std::filesystem::create_directories(m_dir.Path() + "folder.cfg");
+    std::filesystem::create_symlink("loop.cfg", m_dir.Path() + "loop.cfg");
+    std::filesystem::create_symlink("nowhere.cfg", m_dir.Path() + "dangling.cfg");
+    NamedPipe pipe(m_dir.Path() + "pipe.cfg");
+    ASSERT_TRUE(pipe.IsMade());
+    struct Case
+    {
+        const char* name;
+        ConfigFile::LoadResult result;
+        std::string failure;
+    };
+    const std::vector<Case> cases = {
+        {"whole.cfg", ConfigFile::LOADED, ""},
+        {"missing.cfg", ConfigFile::MISSING, ""},
+        {"nofolder/missing.cfg", ConfigFile::MISSING, ""},
+        {"whole.cfg/missing.cfg", ConfigFile::MISSING, ""},
+        {"dangling.cfg", ConfigFile::MISSING, ""},
+        {"noversion.cfg", ConfigFile::READ_IN_PART, ""},
+        {"half.cfg", ConfigFile::READ_IN_PART, ""},
+        {"locked.cfg", ConfigFile::NOT_OPENED, std::strerror(EACCES)},
+        {"folder.cfg", ConfigFile::NOT_OPENED, "not a plain file"},
+        {"pipe.cfg", ConfigFile::NOT_OPENED, "not a plain file"},
+        {"/dev/null", ConfigFile::NOT_OPENED, "not a plain file"},
+        {"loop.cfg", ConfigFile::NOT_OPENED, std::strerror(ELOOP)},
+    };
+    ASSERT_TRUE(RunAsPlainUser([&] {
+        for (const Case& c : cases)
+        {
+            if (c.name[0] == '/')
+            {
+                File::SetRoot("", "/");
+            }
+            ConfigFile config;
+            ReportCapture capture;
+            EXPECT_EQ(config.Load(c.name), c.result == ConfigFile::LOADED) << c.name;
+            EXPECT_EQ(config.GetLoadResult(), c.result) << c.name;
+            EXPECT_EQ(config.GetOpenFailure(), c.failure) << c.name;
+            EXPECT_EQ(capture.Lines().empty(), c.result == ConfigFile::LOADED) << c.name;
+            File::SetRoot(m_dir.Path(), "/");
+        }
+    }));
+    EXPECT_FALSE(pipe.WasOpenedForReading());
+    EXPECT_TRUE(pipe.IsStillAPipe());
 }

@@ -6,7 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace Trevalder;
 
@@ -339,23 +346,32 @@ TEST_F(FileTest, FailedSaveKeepsTheOldFile)
 
 // A save killed mid-write leaves its temporary file; the next save of the
 // same file removes every such leftover and nothing else: not another
-// file's, not one in another folder, not a name off the pattern, not a link
-// or a folder, and not the file of a save still under way.
+// file's, not one in another folder, not a name off the pattern (another
+// program's copy made beside its target, ".gs.cfg." and six characters, as
+// a file synchroniser writes it, among them), not a link or a folder, and
+// not the file of a save still under way.
 TEST_F(FileTest, ASaveRemovesTheLeftoversOfInterruptedSavesOfTheSameFile)
 {
-    for (const char* leftover : {".gs.cfg.a1B2c3", ".gs.cfg.ZZZZZZ", ".gs.cfg.000000"})
+    for (const char* leftover : {".gs.cfg.vorn-save-a1B2c3", ".gs.cfg.vorn-save-ZZZZZZ", ".gs.cfg.vorn-save-000000"})
     {
         m_dir.Write(leftover, "// gs.cfg\n// File version");
     }
-    const std::vector<std::string> kept = {
-        ".gs.cfg.a1B2c",   ".gs.cfg.a1B2c34", ".gs.cfg.a1-2c3", "gs.cfg.a1B2c3", ".gs.cfgXa1B2c3",
-        ".keymap.cfg.a1B2c3", "sub/.gs.cfg.a1B2c3", "target"};
+    const std::vector<std::string> kept = {".gs.cfg.a1B2c3",
+                                           ".gs.cfg.rvVBDy",
+                                           ".gs.cfg.vorn-save-a1B2c",
+                                           ".gs.cfg.vorn-save-a1B2c34",
+                                           ".gs.cfg.vorn-save-a1-2c3",
+                                           ".gs.cfg.vorn-savea1B2c3",
+                                           "gs.cfg.vorn-save-a1B2c3",
+                                           ".keymap.cfg.vorn-save-a1B2c3",
+                                           "sub/.gs.cfg.vorn-save-a1B2c3",
+                                           "target"};
     for (const std::string& name : kept)
     {
         m_dir.Write(name, "keep");
     }
-    std::filesystem::create_directories(m_dir.Path() + ".gs.cfg.folder");
-    std::filesystem::create_symlink(m_dir.Path() + "target", m_dir.Path() + ".gs.cfg.link00");
+    std::filesystem::create_directories(m_dir.Path() + ".gs.cfg.vorn-save-folder");
+    std::filesystem::create_symlink(m_dir.Path() + "target", m_dir.Path() + ".gs.cfg.vorn-save-link00");
     File underWay(false);
     ASSERT_TRUE(underWay.OpenWrite("gs.cfg", 0, false));
     ASSERT_TRUE(underWay.Write("from the save under way"));
@@ -365,20 +381,221 @@ TEST_F(FileTest, ASaveRemovesTheLeftoversOfInterruptedSavesOfTheSameFile)
     ASSERT_TRUE(f.Write("score 5"));
     ASSERT_TRUE(f.Commit());
     std::vector<std::string> names = FolderNames();
-    EXPECT_EQ(std::count(names.begin(), names.end(), ".gs.cfg.a1B2c3"), 0);
-    EXPECT_EQ(std::count(names.begin(), names.end(), ".gs.cfg.ZZZZZZ"), 0);
-    EXPECT_EQ(std::count(names.begin(), names.end(), ".gs.cfg.000000"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), ".gs.cfg.vorn-save-a1B2c3"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), ".gs.cfg.vorn-save-ZZZZZZ"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), ".gs.cfg.vorn-save-000000"), 0);
     for (const std::string& name : kept)
     {
         EXPECT_EQ(m_dir.Read(name), "keep") << name;
     }
-    EXPECT_TRUE(std::filesystem::is_directory(m_dir.Path() + ".gs.cfg.folder"));
-    EXPECT_TRUE(std::filesystem::is_symlink(m_dir.Path() + ".gs.cfg.link00"));
+    EXPECT_TRUE(std::filesystem::is_directory(m_dir.Path() + ".gs.cfg.vorn-save-folder"));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_dir.Path() + ".gs.cfg.vorn-save-link00"));
     // The save under way still has its file, and replaces the target.
     EXPECT_NE(m_dir.Read("gs.cfg").find("score 5"), std::string::npos);
     ASSERT_TRUE(underWay.Commit());
     EXPECT_NE(m_dir.Read("gs.cfg").find("from the save under way"), std::string::npos);
     EXPECT_EQ(FolderNames().size(), names.size() - 1);
+}
+
+namespace
+{
+// Another process's hold on a save's new temporary file, taken in the moment
+// between the file's making and the save's lock: a clean-up stopped just
+// then, or a program that locks every new file.  It holds the first files
+// made, up to its limit, through descriptors of its own, until released.
+struct TemporaryHolder
+{
+    static int s_limit;
+    static std::vector<int> s_held;
+    static std::vector<std::string> s_made;
+
+    static void Hold(const std::string& path)
+    {
+        s_made.push_back(path);
+        if (static_cast<int>(s_held.size()) < s_limit)
+        {
+            int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            {
+                s_held.push_back(fd);
+            }
+            else if (fd >= 0)
+            {
+                close(fd);
+            }
+        }
+    }
+    static void ReleaseAll()
+    {
+        for (int fd : s_held)
+        {
+            close(fd);
+        }
+        s_held.clear();
+    }
+
+    explicit TemporaryHolder(int limit)
+    {
+        s_limit = limit;
+        s_made.clear();
+        File::s_pTemporaryMade = Hold;
+    }
+    ~TemporaryHolder()
+    {
+        File::s_pTemporaryMade = 0;
+        ReleaseAll();
+    }
+};
+int TemporaryHolder::s_limit = 0;
+std::vector<int> TemporaryHolder::s_held;
+std::vector<std::string> TemporaryHolder::s_made;
+
+// A save of name with one line, run so that a save that waits on a lock
+// fails the test instead of holding it for ever: after a minute the holder
+// lets go.  The save's result.
+bool SaveWithoutWaiting(const std::string& name, const std::string& line)
+{
+    std::future<bool> save = std::async(std::launch::async, [&] {
+        File f(false);
+        return f.OpenWrite(name, 0, false) && f.Write(line) && f.Commit();
+    });
+    if (save.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
+    {
+        ADD_FAILURE() << "the save waited on another's lock";
+        TemporaryHolder::ReleaseAll();
+    }
+    return save.get();
+}
+} // namespace
+
+// A save never waits on a lock held by another: a file locked before the save
+// could lock it is left to its holder, and the save makes another.  Those
+// left go with the first save after their holder lets go.  A holder of every
+// file made fails the save, with the cause, and the old file stays.
+TEST_F(FileTest, ASaveNeverWaitsOnAnotherHoldingItsNewFile)
+{
+    m_dir.Write("gs.cfg", "old\n");
+    {
+        TemporaryHolder holder(3);
+        EXPECT_TRUE(SaveWithoutWaiting("gs.cfg", "new"));
+        EXPECT_EQ(m_dir.Read("gs.cfg"), "// gs.cfg\nnew\n");
+        EXPECT_EQ(TemporaryHolder::s_made.size(), 4u);
+        EXPECT_EQ(FolderNames().size(), 4u); // gs.cfg and the three held
+    }
+    EXPECT_TRUE(SaveWithoutWaiting("gs.cfg", "newer"));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"gs.cfg"});
+
+    ReportCapture capture;
+    {
+        TemporaryHolder holder(1000);
+        EXPECT_FALSE(SaveWithoutWaiting("gs.cfg", "never"));
+    }
+    EXPECT_EQ(m_dir.Read("gs.cfg"), "// gs.cfg\nnewer\n");
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_NE(capture.Lines()[1].find("(" + std::string(std::strerror(EWOULDBLOCK)) + ")"), std::string::npos)
+        << capture.Lines()[1];
+}
+
+// A save through a symbolic link (to a file in a synchronised folder, say)
+// replaces the file the link names, from a temporary file beside that file,
+// and the link stays a link; a chain of links that never ends fails the
+// save, reported with its cause, and the link stays.
+TEST_F(FileTest, ASaveThroughALinkReplacesTheFileItNames)
+{
+    std::filesystem::create_directories(m_dir.Path() + "synced");
+    struct Case
+    {
+        const char* how;
+        std::vector<std::pair<std::string, std::string>> links; // name, what it names
+        const char* file;                                       // the file saved, under the root
+        bool fileThereFirst;
+    };
+    const std::string root = m_dir.Path();
+    const std::vector<Case> cases = {
+        {"relative", {{"gs.cfg", "synced/gs.cfg"}}, "synced/gs.cfg", true},
+        {"absolute", {{"gs.cfg", root + "synced/gs.cfg"}}, "synced/gs.cfg", true},
+        {"a chain", {{"gs.cfg", "middle.cfg"}, {"middle.cfg", "synced/last.cfg"}}, "synced/last.cfg", true},
+        {"relative to its own folder", {{"gs.cfg", "synced/via.cfg"}, {"synced/via.cfg", "gs.cfg"}}, "synced/gs.cfg", true},
+        {"to a file not made yet", {{"gs.cfg", "synced/new.cfg"}}, "synced/new.cfg", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.how);
+        for (const auto& link : c.links)
+        {
+            std::filesystem::remove(root + link.first);
+            std::filesystem::create_symlink(link.second, root + link.first);
+        }
+        std::filesystem::remove(root + c.file);
+        if (c.fileThereFirst)
+        {
+            m_dir.Write(c.file, "old\n");
+        }
+        TemporaryHolder watch(0);
+        File f(false);
+        ASSERT_TRUE(f.OpenWrite("gs.cfg", 0, false));
+        ASSERT_TRUE(f.Write(c.how));
+        ASSERT_TRUE(f.Commit());
+        for (const auto& link : c.links)
+        {
+            EXPECT_TRUE(std::filesystem::is_symlink(root + link.first)) << link.first;
+        }
+        EXPECT_EQ(m_dir.Read(c.file), std::string("// gs.cfg\n") + c.how + "\n");
+        ASSERT_EQ(TemporaryHolder::s_made.size(), 1u);
+        EXPECT_EQ(TemporaryHolder::s_made[0].rfind(root + "synced/.", 0), 0u) << TemporaryHolder::s_made[0];
+        for (const auto& link : c.links)
+        {
+            std::filesystem::remove(root + link.first);
+        }
+    }
+
+    std::filesystem::create_symlink("loop.cfg", root + "gs.cfg");
+    std::filesystem::create_symlink("gs.cfg", root + "loop.cfg");
+    ReportCapture capture;
+    File f(false);
+    EXPECT_FALSE(f.OpenWrite("gs.cfg", 0, false));
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_NE(capture.Lines()[1].find("(" + std::string(std::strerror(ELOOP)) + ")"), std::string::npos)
+        << capture.Lines()[1];
+    EXPECT_TRUE(std::filesystem::is_symlink(root + "gs.cfg"));
+}
+
+// Every failed save names the cause the system gave, whether the temporary
+// file could not be made or a write into it failed, and keeps the old file.
+TEST_F(FileTest, AFailedSaveNamesItsCause)
+{
+    m_dir.Write("plain", "a file, not a folder");
+    struct Case
+    {
+        const char* name;
+        int cause;
+    };
+    for (const Case& c : {Case{"no/such/folder.cfg", ENOENT}, Case{"plain/gs.cfg", ENOTDIR}})
+    {
+        ReportCapture capture;
+        File f(false);
+        EXPECT_FALSE(f.OpenWrite(c.name, 0, false));
+        ASSERT_EQ(capture.Lines().size(), 2u) << c.name;
+        EXPECT_EQ(capture.Lines()[1],
+                  "Couldn't save " + m_dir.Path() + c.name + " (" + std::strerror(c.cause) + "); the old file is kept.");
+    }
+
+    // A write refused part-way through, past what the writer buffers: the
+    // system's cause, as for a full disk, not just that a write failed.
+    m_dir.Write("keep.cfg", "old contents\n");
+    ReportCapture capture;
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        File f(false);
+        ASSERT_TRUE(f.OpenWrite("keep.cfg", 0, false));
+        f.Write(std::string(100000, 'z'));
+        EXPECT_FALSE(f.Commit());
+    }
+    EXPECT_EQ("old contents\n", m_dir.Read("keep.cfg"));
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_NE(capture.Lines()[1].find("(" + std::string(std::strerror(EFBIG)) + ")"), std::string::npos)
+        << capture.Lines()[1];
 }
 
 TEST_F(FileTest, ExpectReadersReportTheirMessageAtTheLineWhereTheyFail)

@@ -3,6 +3,7 @@
 // the archive and its window, loads the font, finds no joystick, shows its
 // banner, loads the whole of our data without a word and shows its title in
 // letterbox; the test then quits as a player would, with Ctrl+Q.
+#include "support/NamedPipe.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -316,3 +317,39 @@ TEST(VornDataLoad, OurDataLoadsAndTheGameShowsItsTitle)
     EXPECT_TRUE(run.endedWhenAsked);
     EXPECT_EQ(run.exitStatus, 0);
 }
+
+// A key map that is no plain file (a named pipe here, which a reader would
+// wait on for ever) never holds the game at its data load: it is reported,
+// left as it is, and the game comes to its title with the default keys.
+TEST(VornDataLoad, AKeyMapThatCannotBeOpenedLeavesTheDefaultKeys)
+{
+    if (!std::getenv("DISPLAY"))
+    {
+        GTEST_SKIP() << "no display";
+    }
+    TempDir dir;
+    for (const char* file : {"vorn", "data.glue"})
+    {
+        std::filesystem::copy_file(std::string(VORN_BUILD_DIR) + "/" + file, dir.Path() + file);
+    }
+    NamedPipe pipe(dir.Path() + "keymap.cfg");
+    ASSERT_TRUE(pipe.IsMade());
+    GameRun run = RunUntilTheTitle(dir.Path());
+    const std::vector<std::string>& lines = run.lines;
+    std::string all;
+    for (const std::string& line : lines)
+    {
+        all += line + "\n";
+    }
+    SCOPED_TRACE(all);
+    EXPECT_LT(IndexOf(lines, "Couldn't read key config file keymap.cfg (not a plain file): it is kept as it is, "
+                             "and the default keys are used without saving."),
+              lines.size());
+    EXPECT_EQ(IndexOf(lines, LAST_LINE), lines.size());
+    EXPECT_TRUE(run.titleShown);
+    EXPECT_TRUE(run.endedWhenAsked);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_FALSE(pipe.WasOpenedForReading());
+    EXPECT_TRUE(pipe.IsStillAPipe());
+}
+

@@ -28,6 +28,7 @@
 #include "states/EngineStateTitle.h"
 #include "states/FileCheckState.h"
 #include "support/GlContext.h"
+#include "support/NamedPipe.h"
 #include "support/ReadmeText.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
@@ -416,6 +417,35 @@ TEST_F(PlayThrough, SpaceInTheReplayKeepsANewHighScoreOverAnOlderSavedOne)
     next.SetName("gs.cfg");
     EXPECT_TRUE(next.Load());
     EXPECT_EQ(next.GetFloat("hiscore"), static_cast<float>(highScore));
+}
+
+// A "gs.cfg" that is no plain file (a named pipe, which a reader would wait
+// on for ever): Space on the title starts the game at once, with the
+// defaults; the file is reported and left as it is, and choosing a style
+// plays on with it but saves nothing over the file, and says so.
+TEST_F(PlayThrough, AGameStateThatCannotBeOpenedIsLeftAndPlayGoesOnWithTheDefaults)
+{
+    NamedPipe pipe(m_dir.Path() + "gs.cfg");
+    ASSERT_TRUE(pipe.IsMade());
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
+    EXPECT_EQ(ER()->GetLevel()->GetId(), 0);
+    // Paused: the controls, the direction keys.
+    for (char key : {' ', 's', 's', 'e', 's', 's', 'e'})
+    {
+        Type(key);
+    }
+    ASSERT_TRUE(Current(EngineRunning::Name));
+    EXPECT_EQ(m_pEngine->GetGameState()->Get("control_style"), "dirkeys");
+    EXPECT_FALSE(pipe.WasOpenedForReading());
+    EXPECT_TRUE(pipe.IsStillAPipe());
+    const std::vector<std::string>& output = Output();
+    EXPECT_EQ(std::count(output.begin(), output.end(),
+                         "Couldn't read config file gs.cfg (not a plain file): it is kept as it is, and the game "
+                         "plays on without saving."),
+              1);
+    EXPECT_GE(std::count(output.begin(), output.end(), "Not saving gs.cfg: it could not be read, so it is kept as it is."),
+              1);
+    EXPECT_EQ(std::find(output.begin(), output.end(), "Checksum failed for config file gs.cfg"), output.end());
 }
 
 // A level won without a crate moved: the replay has no drop to show, and
