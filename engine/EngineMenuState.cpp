@@ -90,14 +90,23 @@ void EngineMenuState::JoyY(float y)
     }
 }
 
+// Keys are discrete presses (the key map swallows the keyboard's repeats):
+// they move the menu at once and leave the stick's latch alone, so neither a
+// cleared latch nor a stick held over keeps a key press from moving it.
 void EngineMenuState::PlusUp(bool pressed)
 {
-    JoyY(pressed ? 1.0f : 0.0f);
+    if (pressed && m_pMenu)
+    {
+        m_pMenu->Previous();
+    }
 }
 
 void EngineMenuState::PlusDown(bool pressed)
 {
-    JoyY(pressed ? -1.0f : 0.0f);
+    if (pressed && m_pMenu)
+    {
+        m_pMenu->Next();
+    }
 }
 
 void EngineMenuState::PlusLeft(bool pressed)

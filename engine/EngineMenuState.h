@@ -1,7 +1,14 @@
-// Base of the menu screens: a menu moved one item per deflection of the
-// stick (or press of an up or down key), a scrolling background picture, a
-// light for the derived screens, and a fixed camera on the background.  The
-// derived screen fills and draws the menu itself.
+// Base of the menu screens: a menu moved one item per press of an up or down
+// key and one item per deflection of the stick, a scrolling background
+// picture, a light for the derived screens, and a fixed camera on the
+// background.  The derived screen fills and draws the menu itself.
+//
+// A key is a press, and each press moves the selection, the first one after
+// a menu opens included.  The stick has a latch of its own: it moves the
+// selection when it leaves the centre after having been seen there, so a
+// stick held over goes on moving nothing; a derived screen clears the latch
+// when a stick already held as it opens is to wait for the centre.  The two
+// never touch each other's state.
 #ifndef TREVALDER_ENGINE_MENU_STATE_H
 #define TREVALDER_ENGINE_MENU_STATE_H
 
@@ -26,6 +33,7 @@ public:
     // read.
     bool Load() override;
     void Draw() override;
+    // One item up (down) on a press; a release does nothing.
     void PlusUp(bool pressed) override;
     void PlusDown(bool pressed) override;
     void PlusLeft(bool pressed) override;
@@ -41,6 +49,7 @@ public:
 
 protected:
     SharedPtr<Menu> m_pMenu;
+    // The stick's latch: set once the stick has been seen centred.
     int m_stickCentred;
     TexturedQuad m_background;
     SharedPtr<Attrib> m_pBackgroundScroll;

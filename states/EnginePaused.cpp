@@ -87,7 +87,8 @@ void EnginePaused::SetActive(bool active)
     }
     SetMenu(MENU_TOP);
     m_pMenus[MENU_TOP]->SetSelected(0);
-    // Up and down must be seen centred before they move the selection.
+    // A stick held as the pause opens moves nothing until it is seen
+    // centred; the up and down keys move the selection from the first press.
     m_stickCentred = 0;
     m_pMenus[MENU_TOP]->SetMenuTop(m_topMenuHeight);
     m_waiting = false;

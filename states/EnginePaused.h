@@ -5,8 +5,9 @@
 // It shows one of five menus at three quarters size over the menu
 // background: the top menu (resume, restart level, controls, camera), the
 // control styles, the cameras, the restart confirmation and the key set-up.
-// Up and down move the selection one item per press (the first press after
-// pausing only wakes the menu); Blue, or the start button, chooses on its
+// Up and down move the selection one item per key press, the first press
+// after pausing included, and one item per deflection of the stick (a stick
+// held as the pause opens moves nothing until it is centred); Blue, or the start button, chooses on its
 // press, with "wav_menu_sel", unless the item is disabled (the joystick
 // item without a joystick).  Choices resume play, change the running
 // state's styles (which saves them in the game state), restart the level

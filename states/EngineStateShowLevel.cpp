@@ -20,6 +20,13 @@ namespace
 bool registered = RegisterStartUpState<EngineStateShowLevel>();
 }
 
+std::string EngineStateShowLevel::LevelText(int levelId)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "level  %lld", static_cast<long long>(levelId) + 1);
+    return text;
+}
+
 EngineStateShowLevel::~EngineStateShowLevel()
 {
 }
@@ -36,9 +43,7 @@ void EngineStateShowLevel::SetActive(bool active)
     {
         return;
     }
-    char text[32];
-    std::snprintf(text, sizeof(text), "level  %d", EngineRunning::GetSavedLevel() + 1);
-    m_pLevelText = new Text3dLeaf(text);
+    m_pLevelText = new Text3dLeaf(LevelText(EngineRunning::GetSavedLevel()).c_str());
 }
 
 void EngineStateShowLevel::Draw()

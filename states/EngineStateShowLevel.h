@@ -18,6 +18,10 @@ class EngineStateShowLevel : public EngineStateText
 public:
     static std::string Name;
 
+    // What the screen announces for the level of that number (0 for the
+    // first): "level  1" for 0.
+    static std::string LevelText(int levelId);
+
     ~EngineStateShowLevel() override;
 
     bool Initialise() override { return true; }

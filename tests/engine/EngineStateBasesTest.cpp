@@ -205,22 +205,34 @@ class MenuScreen : public EngineMenuState
 {
 };
 
-TEST_F(EngineRunningBaseTest, MenuMovesOneItemPerDeflection)
+// Every key press moves the selection, a release nothing; the stick moves
+// it once per deflection from the centre.  Neither arms or blocks the
+// other: a key pressed while the stick is held over still moves the menu,
+// and its release does not let the held stick move it again.
+TEST_F(EngineRunningBaseTest, MenuMovesOneItemPerKeyPressAndPerDeflection)
 {
     MenuScreen screen;
     MenuLog* pMenu = new MenuLog;
     screen.SetMenu(pMenu);
+    screen.PlusDown(true);
+    screen.PlusDown(false);
+    screen.PlusDown(true);
+    screen.PlusUp(true); // pressed while down is still held
+    screen.PlusUp(false);
+    screen.PlusDown(false);
+    EXPECT_EQ(pMenu->moves, Calls({"down", "down", "up"}));
+
+    pMenu->moves.clear();
     screen.JoyY(0.3f);
     screen.JoyY(0.3f);
     screen.JoyY(0.0f);
     screen.JoyY(-0.3f);
     screen.JoyY(0.00004f); // counts as centred
-    screen.PlusDown(true);
-    screen.PlusDown(true); // held: no second move
+    screen.JoyY(0.3f);
+    screen.PlusDown(true); // the stick held over
     screen.PlusDown(false);
-    screen.PlusDown(true);
-    screen.PlusUp(true);
-    EXPECT_EQ(pMenu->moves, Calls({"up", "down", "down", "down"}));
+    screen.JoyY(0.3f);
+    EXPECT_EQ(pMenu->moves, Calls({"up", "down", "up", "down"}));
 }
 
 TEST_F(EngineRunningBaseTest, MenuBackgroundMustLoad)

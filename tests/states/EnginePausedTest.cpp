@@ -62,9 +62,9 @@ protected:
     LevelServerWith m_levels{new TestLevelFactory("meadow.comp")};
 };
 
-// README.md's "The pause menu" describes these: among them, the controls
-// and camera menus open with "back", which goes back to the top menu and
-// saves nothing ({2, 0} and {3, 0}).
+// README.md's "The pause menu" describes these: among them, "back", the
+// first item of the controls and camera menus, goes back to the top menu
+// and saves nothing ({2, 0} and {3, 0}).
 TEST_F(EnginePausedTest, EachItemDoesWhatItSaysAndSavesTheStylesItChooses)
 {
     for (EnginePaused::MenuType menu : {EnginePaused::MENU_CONTROLS, EnginePaused::MENU_CAMERA})
@@ -158,13 +158,73 @@ TEST_F(EnginePausedTest, WithoutAJoystickItsItemIsSilentAndDoesNothing)
     EXPECT_EQ(m_pGameState->Get("control_style"), "joystick");
 }
 
-TEST_F(EnginePausedTest, MenusKeepOrResetTheirSelectionAndTheFirstMoveOnlyWakesThem)
+// A player counting presses lands where they counted: the first press of
+// an up or down key after the pause opens moves the selection, in the top
+// menu and in every menu it opens.
+TEST_F(EnginePausedTest, EveryKeyPressMovesTheSelectionTheFirstAfterPausingIncluded)
 {
     Pause();
     Type('s');
+    EXPECT_EQ(Selected(), 1);
+    Type('s');
+    EXPECT_EQ(Selected(), 2);
+    Type('w');
+    EXPECT_EQ(Selected(), 1);
+
+    struct Case
+    {
+        std::vector<int> picks; // from the top menu, after a fresh pause
+        EnginePaused::MenuType menu;
+    };
+    const Case cases[] = {
+        {{2}, EnginePaused::MENU_CONTROLS},
+        {{3}, EnginePaused::MENU_CAMERA},
+        {{1}, EnginePaused::MENU_CONFIRM_RESTART},
+        {{2, 3}, EnginePaused::MENU_KEY_CONFIG},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.menu);
+        Pause();
+        for (int pick : c.picks)
+        {
+            Pick(pick);
+        }
+        ASSERT_EQ(m_pPaused->GetMenuType(), c.menu);
+        const int before = Selected();
+        const char key = before + 1 < m_pPaused->GetMenu()->Size() ? 's' : 'w';
+        Type(key);
+        EXPECT_EQ(Selected(), key == 's' ? before + 1 : before - 1);
+    }
+}
+
+// The stick keeps its latch: held over as the pause opens, it moves nothing
+// until it has been seen centred, whatever keys are pressed meanwhile, and
+// then one deflection moves one item.
+TEST_F(EnginePausedTest, AStickHeldAsThePauseOpensWaitsForTheCentre)
+{
+    m_pEngine->ChangeState(EngineRunning::Name, Engine::IMMEDIATE);
+    m_pRunning->OnNewLevel();
+    m_pEngine->JoyY(-1.0f); // held down in play
+    Type(' ');
+    ASSERT_EQ(Current(), m_pPaused);
+    m_pEngine->JoyY(-1.0f); // the next polls, still held
+    m_pEngine->JoyY(-1.0f);
     EXPECT_EQ(Selected(), 0);
     Type('s');
     EXPECT_EQ(Selected(), 1);
+    m_pEngine->JoyY(-1.0f);
+    EXPECT_EQ(Selected(), 1);
+    m_pEngine->JoyY(0.0f);
+    m_pEngine->JoyY(-1.0f);
+    m_pEngine->JoyY(-1.0f);
+    EXPECT_EQ(Selected(), 2);
+}
+
+TEST_F(EnginePausedTest, MenusKeepOrResetTheirSelection)
+{
+    Pause();
+    Type('s');
     Type('s');
     EXPECT_EQ(Selected(), 2);
 

@@ -333,7 +333,7 @@ TEST_F(PlayThrough, FromTheTitleThroughLevelOneToLevelTwo)
     Type(' ');
     ASSERT_TRUE(Current(EnginePaused::Name));
     EXPECT_TRUE(m_pEngine->IsFrozen());
-    for (char key : {'s', 's', 's'})
+    for (char key : {'s', 's'})
     {
         Type(key);
     }
@@ -365,7 +365,7 @@ TEST_F(PlayThrough, SpaceInTheReplayAfterANewHighScoreKeepsTheStylesChosen)
     Orientation start;
     ASSERT_NO_FATAL_FAILURE(CarryTheCrateAhead(&pCrate, &start));
     // Paused: the controls, the direction keys (which bring the fixed camera).
-    for (char key : {' ', 's', 's', 's', 'e', 's', 's', 'e'})
+    for (char key : {' ', 's', 's', 'e', 's', 's', 'e'})
     {
         Type(key);
     }

@@ -3,14 +3,22 @@
 #include "common/PngWriter.h"
 #include "support/GlContext.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 namespace Trevalder
 {
 
+const char* const TEST_PICTURES_VARIABLE = "VORN_TEST_PICTURES";
+
 bool SaveWindowPicture(const std::string& name)
 {
+    const char* folder = std::getenv(TEST_PICTURES_VARIABLE);
+    if (!folder || !*folder)
+    {
+        return true;
+    }
     const int w = GlContext::WIDTH, h = GlContext::HEIGHT;
     std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
     glFinish();
@@ -26,10 +34,9 @@ bool SaveWindowPicture(const std::string& name)
             image.Set(x, y, p[0], p[1], p[2]);
         }
     }
-    std::string folder = std::string(VORN_BUILD_DIR) + "/test-pictures";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    return WritePng(folder + "/" + name + ".png", image);
+    return WritePng(std::string(folder) + "/" + name + ".png", image);
 }
 
 } // namespace Trevalder

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Trevalder;
 
@@ -55,6 +58,17 @@ TEST_F(ContactSheetTest, EveryTileOfTheDataSetShowsItsSubject)
     }
     // Parts inside folders are drawn as part of their scenes, not alone.
     EXPECT_FALSE(Has(subjects, "world/crate.leaf"));
+    // The generated levels, labelled as the game announces them: the level
+    // of id 0 is "level  1".
+    std::vector<std::pair<std::string, int>> levels;
+    for (const ContactSheet::Subject& subject : subjects)
+    {
+        if (subject.kind == ContactSheet::Subject::LEVEL)
+        {
+            levels.push_back({subject.label, subject.level});
+        }
+    }
+    EXPECT_EQ(levels, (std::vector<std::pair<std::string, int>>{{"level  1", 0}, {"level  2", 1}, {"level  3", 2}}));
 
     std::vector<RgbImage> tiles;
     for (const ContactSheet::Subject& subject : subjects)

@@ -20,6 +20,7 @@
 #include "scene/TextWriter.h"
 #include "scene/Texture.h"
 #include "scene/TextureServer.h"
+#include "states/EngineStateShowLevel.h"
 #include "world/CharacterManager.h"
 #include "world/Level.h"
 #include "world/LevelServeOnFly.h"
@@ -250,7 +251,9 @@ std::vector<ContactSheet::Subject> ContactSheet::FindSubjects()
     {
         for (int level = 0; level < 3; ++level)
         {
-            subjects.push_back(Subject{Subject::LEVEL, workers, "level " + ToString(level), 0, 0, level});
+            // Labelled as the game announces the level, counted from 1.
+            subjects.push_back(
+                Subject{Subject::LEVEL, workers, EngineStateShowLevel::LevelText(level), 0, 0, level});
         }
     }
     return subjects;

@@ -50,7 +50,7 @@ public:
         std::string label;  // what the tile says
         int animation;      // characters only
         int frame;
-        int level = 0;      // generated levels only: the level number
+        int level = 0;      // generated levels only: the level's id (0 for level 1)
     };
 
     // Sets up what drawing needs: the built-in configuration, the data root
@@ -61,8 +61,8 @@ public:
 
     // Every subject of the open archive, scenes in name order, then the
     // characters in list order, then the overlay of play when the archive
-    // holds the level timer's gauge, then levels 0, 1 and 2 when it holds
-    // the workers file.
+    // holds the level timer's gauge, then levels 1, 2 and 3 (ids 0 to 2,
+    // labelled as the game announces them) when it holds the workers file.
     static std::vector<Subject> FindSubjects();
 
     // Draws the subject into the current window and shrinks it into *pTile

@@ -49,7 +49,7 @@ sleep 4
 newcomer_shot 03-playing
 newcomer_key space
 sleep 1
-newcomer_key Down Down Down
+newcomer_key Down Down
 newcomer_shot 04-paused-controls
 newcomer_key space
 sleep 1

@@ -66,11 +66,10 @@ newcomer_key space
 sleep 2
 newcomer_shot 03-level-1
 
-# The direction keys, from the pause menu (its first up or down press only
-# wakes it): controls, direction keys.
+# The direction keys, from the pause menu: controls, direction keys.
 newcomer_key space
 sleep 0.5
-newcomer_key s s s e
+newcomer_key s s e
 sleep 0.3
 newcomer_key s s e
 sleep 0.5
@@ -111,7 +110,7 @@ newcomer_letterboxed && newcomer_fail "the level ended before the restart"
 newcomer_log "restart: the stupid walks the route from its start"
 newcomer_key space
 sleep 0.5
-newcomer_key s s e         # restart level
+newcomer_key s e           # restart level
 sleep 0.3
 newcomer_shot 07-restart-confirmation
 newcomer_key s e           # yes restart
@@ -149,7 +148,7 @@ newcomer_shot 12-level-2
 newcomer_key space
 sleep 0.5
 newcomer_shot 13-paused
-newcomer_key s s s e
+newcomer_key s s e
 sleep 0.5
 # The controls menu keeps its selection: "direction keys", chosen in level 1.
 newcomer_shot 14-controls
