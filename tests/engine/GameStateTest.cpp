@@ -297,4 +297,29 @@ TEST_F(GameStateTest, AFileThatCannotBeOpenedIsKeptAsItIs)
     EXPECT_TRUE(state.Save());
 }
 
+// The README's "Saved progress": "gs.cfg" deleted while the game runs comes
+// back with the progress loaded, at the next save or the next game's load,
+// so starting again from level 1 needs the game closed.
+TEST_F(GameStateTest, ProgressLoadedComesBackWhenTheFileIsDeletedDuringTheRun)
+{
+    GameState progress;
+    progress.SetName("gs.cfg");
+    progress.Set("real_level", 4.0f);
+    ASSERT_TRUE(progress.Save());
+
+    GameState running;
+    running.SetName("gs.cfg");
+    ASSERT_TRUE(running.Load());
+    std::filesystem::remove(m_dir.Path() + "gs.cfg");
+    EXPECT_FALSE(running.Load()); // the next game: no file
+    std::vector<std::string> lines = DataLines("gs.cfg");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "real_level 4.000000"), lines.end());
+
+    GameState closedFirst;
+    closedFirst.SetName("gs.cfg");
+    std::filesystem::remove(m_dir.Path() + "gs.cfg");
+    EXPECT_FALSE(closedFirst.Load());
+    EXPECT_EQ(closedFirst.GetFloat("real_level"), 0.0f);
+}
+
 } // namespace

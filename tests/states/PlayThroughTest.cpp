@@ -516,9 +516,10 @@ TEST_F(PlayThrough, TheLevelReachedAndTheHighScoreAreSavedWhenTheReplayEnds)
     EXPECT_NE(saved.find("\nhiscore " + std::to_string(highScore) + ".000000\n"), std::string::npos) << saved;
 }
 
-// Quitting during the replay after a win (Ctrl+Q, or the window closed)
-// saves what the replay's end would have saved: the level reached and the
-// new high score, in a file the next start finds valid.
+// The README's "Saved progress": quitting during the replay after a win
+// (Ctrl+Q, or the window closed) saves what the replay's end would have
+// saved: the level reached and the new high score, in a file the next start
+// finds valid.
 class QuitDuringTheReplay : public PlayThrough, public ::testing::WithParamInterface<bool>
 {
 };
