@@ -1,10 +1,13 @@
-// Our crowns drawn as the game draws them (a tree's sort scene) from eyes
-// wherever the follow camera passes through them.  In play the camera
-// passes through the scenery, and it rises with the player: six above the
-// feet of a player standing still on the ground, on a ramp, on a crate or on
-// a shed's block, and more to look over a drop.  No frame shows anything cut
-// by the near plane; and where the eye is clear of them they are drawn as
-// their plain solids are, the rest of the picture as it was.
+// Our crowns and pick-ups drawn as the game draws them (a tree's sort scene,
+// a bonus, a bean) from eyes wherever the follow camera passes through them.
+// In play the camera passes through the scenery, and it rises with the
+// player: six above the feet of a player standing still on the ground, on a
+// ramp, on a crate or on a shed's block, and more to look over a drop.  No
+// frame shows anything cut by the near plane; and where the eye is clear of
+// them they are drawn as their plain solids are, the rest of the picture as
+// it was.
+#include "game/Bean.h"
+#include "game/Bonus.h"
 #include "scene/Frustum.h"
 #include "support/BuiltData.h"
 #include "support/GameView.h"
@@ -72,6 +75,16 @@ std::vector<Eye> EyesRound(float x, float z, const std::vector<float>& distances
         }
     }
     return eyes;
+}
+
+std::vector<float> Steps(float from, float to, float step)
+{
+    std::vector<float> values;
+    for (float v = from; v <= to + 0.001f; v += step)
+    {
+        values.push_back(v);
+    }
+    return values;
 }
 
 std::string Describe(const Eye& eye)
@@ -211,5 +224,32 @@ TEST_F(CameraThroughScenery, CrownsClearOfTheEyeAreDrawnAsBefore)
             },
             &differ);
         EXPECT_EQ(differ, 0) << crown << ": " << differ << " of " << eyes.size() << " views differ, e.g." << shown;
+    }
+}
+
+// The melons and beans float at 1, 3 and 5 above the ground, where the
+// camera passes through them whoever stands where: eyes through one, along
+// and round it.
+TEST_F(CameraThroughScenery, NoPickUpIsCutAndOneClearOfTheEyeIsDrawnAsBefore)
+{
+    const float y = 3;
+    const std::vector<Eye> through = EyesRound(0, 0, {0, 0.3f, 0.6f, 0.9f}, Steps(y - 1.2f, y + 1.2f, 0.3f));
+    const std::vector<Eye> clear = EyesRound(0, 0, {1.5f, 3}, {y - 1, y, y + 1});
+    for (const char* name : {"bonus.comp", "bean.comp"})
+    {
+        SharedPtr<Bonus> pPickUp(std::string(name) == "bean.comp" ? new Bean : new Bonus);
+        SharedPtr<SolidComponent> pSolid = Load(name);
+        SharedPtr<SolidComponent> pPlain = Load(name);
+        ASSERT_TRUE(pSolid && pPlain);
+        pPickUp->SetSolid(pSolid);
+        pPickUp->SetOrientation(MakeOrientation(0, y, 0, 0, 0, 0));
+        auto draw = [&] { pPickUp->CullDraw(Frustum::Instance()); };
+
+        int cut = 0;
+        std::string shown = CutViews(through, draw, &cut);
+        EXPECT_EQ(cut, 0) << name << ": " << cut << " of " << through.size() << " views cut, e.g." << shown;
+        int differ = 0;
+        shown = Differences(clear, draw, [&] { DrawSolidAt(pPlain.GetPtr(), y); }, &differ);
+        EXPECT_EQ(differ, 0) << name << ": " << differ << " of " << clear.size() << " views differ, e.g." << shown;
     }
 }
