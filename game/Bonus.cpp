@@ -4,6 +4,7 @@
 #include "foundation/File.h"
 #include "game/LevelSession.h"
 #include "scene/BoundingSphere.h"
+#include "scene/ViewEye.h"
 #include "world/GameObjectFactory.h"
 #include "world/Message.h"
 
@@ -76,9 +77,27 @@ bool Bonus::Load(File* pFile)
 
 void Bonus::Draw()
 {
-    if (GetState() == UNKNOWN)
+    if (GetState() != UNKNOWN)
     {
-        SolidGameObject::Draw();
+        return;
+    }
+    ViewEye eye;
+    if (eye.ReadCurrent() && m_shell.Reaches(eye.GetPosition(), eye.GetReach()))
+    {
+        return;
+    }
+    SolidGameObject::Draw();
+}
+
+void Bonus::CreateBoundingSphere(const Matrix& m)
+{
+    SolidGameObject::CreateBoundingSphere(m);
+    // The solid's meshes are shared with the other pick-ups: their world
+    // positions are this one's only now.
+    m_shell = MeshShell();
+    if (m_pSolid)
+    {
+        m_shell.AddSolid(m_pSolid.GetPtr());
     }
 }
 

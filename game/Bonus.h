@@ -8,6 +8,10 @@
 // (ready again, state 0).  Only a ready bonus can be collected, and the
 // delayed messages wait while the engine is frozen.
 //
+// The camera passes through pick-ups: while the eye of the view is inside
+// one or so near it that the near plane may cut it, it is not drawn, so no
+// sliver of it lies across the view.
+//
 // Record (level files): the solid's scene file name, the solid's
 // orientation, the name of an explosion file.
 #ifndef TREVALDER_BONUS_H
@@ -15,6 +19,7 @@
 
 #include "foundation/SharedPtr.h"
 #include "game/Effect.h"
+#include "scene/MeshShell.h"
 #include "world/SolidGameObject.h"
 
 namespace Trevalder
@@ -30,8 +35,10 @@ public:
     Bonus();
 
     bool Load(File* pFile) override;
-    // The solid, while ready.
+    // The solid, while ready and not reached by the eye of the current view.
     void Draw() override;
+    // The solid's sphere, and its surface kept where it is placed.
+    void CreateBoundingSphere(const Matrix& m) override;
     const char* GetTypeName() const override { return "bonus"; }
     // Animates the solid.
     void Update() override;
@@ -58,6 +65,8 @@ protected:
     void Burst();
 
     SharedPtr<ExplosionEffect> m_pBurst;
+    // The solid's surface in the world, where it was last placed.
+    MeshShell m_shell;
 };
 
 } // namespace Trevalder

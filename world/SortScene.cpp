@@ -6,6 +6,7 @@
 #include "foundation/Matrix.h"
 #include "scene/AttribDecorator.h"
 #include "scene/SolidComposite.h"
+#include "scene/ViewEye.h"
 
 #include <algorithm>
 #include <string>
@@ -131,6 +132,13 @@ void SortScene::AddSolid(SharedPtr<SolidComponent> pSolid)
     AddSolidToVector(pSolid, &m_pieces);
     for (size_t i = first; i < m_pieces.size(); ++i)
     {
+        // The piece's meshes are shared with others: placed afresh here,
+        // where the sphere was made, and their surface kept.
+        m_pieces[i]->RecalculateAbsoluteCoords(identity);
+        MeshShell shell;
+        shell.AddSolid(m_pieces[i].GetPtr());
+        m_shells[m_pieces[i].GetPtr()] = shell;
+
         const BoundingSphere& sphere = *m_pieces[i]->GetBoundingSphere();
         if (m_sphere.GetRadius() == 0)
         {
@@ -159,21 +167,37 @@ void SortScene::Resort()
     m_lastCamera = camera;
 }
 
+bool SortScene::IsReached(const SolidComponent* pPiece, const ViewEye& eye) const
+{
+    auto found = m_shells.find(pPiece);
+    return found != m_shells.end() && found->second.Reaches(eye.GetPosition(), eye.GetReach());
+}
+
 void SortScene::Draw()
 {
     Resort();
+    ViewEye eye;
+    bool eyeKnown = eye.ReadCurrent();
     for (const SharedPtr<SolidComponent>& piece : m_pieces)
     {
-        piece->Draw();
+        if (!eyeKnown || !IsReached(piece.GetPtr(), eye))
+        {
+            piece->Draw();
+        }
     }
 }
 
 void SortScene::CullDraw(Frustum* pFrustum)
 {
     Resort();
+    ViewEye eye;
+    bool eyeKnown = eye.ReadCurrent();
     for (const SharedPtr<SolidComponent>& piece : m_pieces)
     {
-        piece->CullDraw(*pFrustum);
+        if (!eyeKnown || !IsReached(piece.GetPtr(), eye))
+        {
+            piece->CullDraw(*pFrustum);
+        }
     }
 }
 

@@ -8,6 +8,13 @@
 // the pieces are sorted by their distance from the camera across the ground
 // (x and z only), farthest first; only when the camera has moved.
 //
+// A piece that the view's eye is inside of, or so near that the near plane
+// may cut it, is left out of that frame's drawing: the camera passes through
+// the scenery (a crown, when it rises with a player standing high), and a
+// cut crown would show as a sliver of leaves lying across the view, while
+// from inside a crown only its inner shapes would show.  Every other piece
+// is drawn as it is.
+//
 // The object is translucent, casts no shadow, and its collision volume
 // holds the triangles of all its solids, so characters bump into the trees.
 //
@@ -17,13 +24,17 @@
 
 #include "foundation/VertexBase.h"
 #include "scene/BoundingSphere.h"
+#include "scene/MeshShell.h"
 #include "scene/SolidComponent.h"
 #include "world/VisibleGameObject.h"
 
+#include <map>
 #include <vector>
 
 namespace Trevalder
 {
+
+class ViewEye;
 
 class SortScene : public VisibleGameObject
 {
@@ -48,9 +59,11 @@ public:
     // name." or "Bad solid name in sortscene list." end it with false;
     // solids added before stay.
     bool Load(File* pFile) override;
-    // Resorts, then draws every piece.
+    // Resorts, then draws every piece that the eye of the current view does
+    // not reach.
     void Draw() override;
-    // Resorts, then every piece culls and draws itself.
+    // Resorts, then every piece that the eye does not reach culls and draws
+    // itself.
     void CullDraw(Frustum* pFrustum) override;
     const BoundingSphere* GetBoundingSphere() const override { return &m_sphere; }
     void CreateBoundingSphere(const Matrix&) override {}
@@ -66,9 +79,14 @@ public:
     void Resort();
 
     const Pieces& GetPieces() const { return m_pieces; }
+    // Whether the eye is inside the piece or within its reach of it (see
+    // above); a piece that is not one of this scene's is never reached.
+    bool IsReached(const SolidComponent* pPiece, const ViewEye& eye) const;
 
 private:
     Pieces m_pieces;
+    // Each piece's surface where it stands in the world.
+    std::map<const SolidComponent*, MeshShell> m_shells;
     VertexBase m_lastCamera;
     BoundingSphere m_sphere;
 };
