@@ -1,17 +1,13 @@
 #include "engine/GameState.h"
 #include "support/FileRoot.h"
-#include "support/NamedPipe.h"
 #include "support/PlainUser.h"
 #include "support/ReportCapture.h"
+#include "support/UnopenableFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <sys/stat.h>
 
 using namespace Trevalder;
@@ -223,32 +219,12 @@ TEST_F(GameStateTest, AFileThatCannotBeOpenedIsKeptAsItIs)
     progress.Set("hiscore", 900.0f);
     ASSERT_TRUE(progress.Save());
     const std::string saved = m_dir.Read("saved.cfg");
-    struct Case
-    {
-        const char* what;
-        std::function<void()> make; // puts the obstacle at "gs.cfg"
-        std::string cause;
-    };
-    std::unique_ptr<NamedPipe> pPipe;
     const std::string path = m_dir.Path() + "gs.cfg";
-    const std::vector<Case> cases = {
-        {"the player's file, unreadable here",
-         [&] {
-             m_dir.Write("gs.cfg", saved);
-             chmod(path.c_str(), 0);
-         },
-         std::strerror(EACCES)},
-        {"a named pipe", [&] { pPipe.reset(new NamedPipe(path)); }, "not a plain file"},
-        {"a folder", [&] { std::filesystem::create_directory(path); }, "not a plain file"},
-        {"a link to itself", [&] { std::filesystem::create_symlink("gs.cfg", path); }, std::strerror(ELOOP)},
-    };
-    for (const Case& c : cases)
+    for (UnopenableFile::Kind kind : UnopenableFile::Kinds())
     {
-        SCOPED_TRACE(c.what);
         std::filesystem::remove(path);
-        c.make();
-        struct stat before;
-        ASSERT_EQ(lstat(path.c_str(), &before), 0);
+        UnopenableFile file(kind, path, saved);
+        SCOPED_TRACE(file.What());
         ReportCapture reports;
         ASSERT_TRUE(RunAsPlainUser([&] {
             GameState state;
@@ -258,7 +234,7 @@ TEST_F(GameStateTest, AFileThatCannotBeOpenedIsKeptAsItIs)
             EXPECT_EQ(state.Get("control_style"), "rkeys");
             EXPECT_EQ(state.Get("camera_style"), "follow");
             EXPECT_EQ(state.GetFloat("real_level"), 2.0f);
-            EXPECT_TRUE(reports.Has("Couldn't read config file gs.cfg (" + c.cause +
+            EXPECT_TRUE(reports.Has("Couldn't read config file gs.cfg (" + file.Cause() +
                                     "): it is kept as it is, and the game plays on without saving."));
             EXPECT_FALSE(reports.Has("Checksum failed for config file gs.cfg"));
             EXPECT_FALSE(reports.Has("Not saving gs.cfg: it could not be read, so it is kept as it is."));
@@ -268,20 +244,7 @@ TEST_F(GameStateTest, AFileThatCannotBeOpenedIsKeptAsItIs)
                                  "Not saving gs.cfg: it could not be read, so it is kept as it is."),
                       2);
         }));
-        struct stat after;
-        ASSERT_EQ(lstat(path.c_str(), &after), 0);
-        EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(after.st_mode, before.st_mode);
-        EXPECT_EQ(after.st_mtime, before.st_mtime);
-        if (S_ISREG(after.st_mode))
-        {
-            EXPECT_EQ(m_dir.Read("gs.cfg"), saved);
-        }
-        if (pPipe)
-        {
-            EXPECT_FALSE(pPipe->WasOpenedForReading());
-            pPipe.reset();
-        }
+        EXPECT_TRUE(file.IsUntouched());
     }
 
     // Readable again (the player mended it): loaded, and saved over again.

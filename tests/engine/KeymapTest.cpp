@@ -3,19 +3,14 @@
 #include "foundation/GlueFileMem.h"
 #include "support/EngineFixture.h"
 #include "support/FileSizeLimit.h"
-#include "support/NamedPipe.h"
 #include "support/PlainUser.h"
 #include "support/ReportCapture.h"
+#include "support/UnopenableFile.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <memory>
-#include <sys/stat.h>
 #include <set>
 #include <sstream>
 
@@ -212,34 +207,16 @@ TEST_F(KeymapTest, AFileThatCannotBeOpenedIsKeptAndTheDefaultKeysAreUsed)
     ASSERT_TRUE(FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem));
 
     const std::string path = m_dir.Path() + "keymap.cfg";
-    std::unique_ptr<NamedPipe> pPipe;
-    struct Case
+    for (UnopenableFile::Kind kind : UnopenableFile::Kinds())
     {
-        const char* what;
-        std::function<void()> make;
-        std::string cause;
-    };
-    const std::vector<Case> cases = {
-        {"a named pipe", [&] { pPipe.reset(new NamedPipe(path)); }, "not a plain file"},
-        {"the player's file, unreadable here",
-         [&] {
-             WriteMap("0 105\n1 107\n2 106\n3 108\n4 32\n5 117\n6 102\n7 114\n11 111\n");
-             chmod(path.c_str(), 0);
-         },
-         std::strerror(EACCES)},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
         std::filesystem::remove(path);
-        c.make();
-        struct stat before;
-        ASSERT_EQ(lstat(path.c_str(), &before), 0);
+        UnopenableFile file(kind, path, "// keys\n11\n\n0 105\n1 107\n2 106\n3 108\n4 32\n5 117\n11 111\n");
+        SCOPED_TRACE(file.What());
         ReportCapture reports;
         Keymap map;
         ASSERT_TRUE(RunAsPlainUser([&] {
             ASSERT_TRUE(map.Load("keymap.cfg"));
-            EXPECT_TRUE(reports.Has("Couldn't read key config file keymap.cfg (" + c.cause +
+            EXPECT_TRUE(reports.Has("Couldn't read key config file keymap.cfg (" + file.Cause() +
                                     "): it is kept as it is, and the default keys are used without saving."));
             for (int f = Keymap::PLUS_UP; f <= Keymap::Z; ++f)
             {
@@ -249,15 +226,7 @@ TEST_F(KeymapTest, AFileThatCannotBeOpenedIsKeptAndTheDefaultKeysAreUsed)
             EXPECT_TRUE(reports.Has("Not saving keymap.cfg: it could not be read, so it is kept as it is."));
         }));
         EXPECT_EQ(map.GetChar(Keymap::BLUE), 'm');
-        struct stat after;
-        ASSERT_EQ(lstat(path.c_str(), &after), 0);
-        EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(after.st_mode, before.st_mode);
-        if (pPipe)
-        {
-            EXPECT_FALSE(pPipe->WasOpenedForReading());
-            pPipe.reset();
-        }
+        EXPECT_TRUE(file.IsUntouched());
     }
 }
 

@@ -258,6 +258,17 @@ GameRun RunUntilTheTitle(const std::string& folder)
     return run;
 }
 
+// The lines as one text, for a failure's trace.
+std::string AllOf(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const std::string& line : lines)
+    {
+        all += line + "\n";
+    }
+    return all;
+}
+
 size_t IndexOf(const std::vector<std::string>& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) - lines.begin();
@@ -278,12 +289,7 @@ TEST(VornDataLoad, OurDataLoadsAndTheGameShowsItsTitle)
     }
     GameRun run = RunUntilTheTitle(dir.Path());
     const std::vector<std::string>& lines = run.lines;
-    std::string all;
-    for (const std::string& line : lines)
-    {
-        all += line + "\n";
-    }
-    SCOPED_TRACE(all);
+    SCOPED_TRACE(AllOf(lines));
 
     std::string root = dir.Path().substr(0, dir.Path().size() - 1);
     const std::vector<std::string> inOrder = {"Root is " + root, "Glue file is enabled.", "Opened glue file ok.",
@@ -336,12 +342,7 @@ TEST(VornDataLoad, AKeyMapThatCannotBeOpenedLeavesTheDefaultKeys)
     ASSERT_TRUE(pipe.IsMade());
     GameRun run = RunUntilTheTitle(dir.Path());
     const std::vector<std::string>& lines = run.lines;
-    std::string all;
-    for (const std::string& line : lines)
-    {
-        all += line + "\n";
-    }
-    SCOPED_TRACE(all);
+    SCOPED_TRACE(AllOf(lines));
     EXPECT_LT(IndexOf(lines, "Couldn't read key config file keymap.cfg (not a plain file): it is kept as it is, "
                              "and the default keys are used without saving."),
               lines.size());
