@@ -20,7 +20,10 @@
 //   trunk1.comp, trunk2.comp    an oak and a birch trunk, 7.5 high
 //   leaves1.comp, leaves2.comp  a round crown and a pine crown, each
 //                   fitting either trunk, high above it (from 6.7 up, out
-//                   of the follow camera's reach) where the trunks end;
+//                   of the follow camera's reach over a player on the
+//                   ground; over one standing higher the camera passes
+//                   through them, and the trees' drawing leaves out a
+//                   crown the eye is in) where the trunks end;
 //                   each holds a slimmer core trunk that rises from the
 //                   ground into the crown, hidden inside the real trunk, so
 //                   that alone it is a tree
