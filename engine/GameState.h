@@ -31,11 +31,11 @@ public:
 
     // Merges the file over the entries held; false (with the defaults set and
     // saved) when there is no file, and false (with the defaults set, not
-    // saved, and saving refused) when the file cannot be opened.  A file that cannot be read whole, or
-    // whose integrity value does not match its own entries (entries held but
-    // not saved yet play no part), is reported as changed outside the game:
-    // every entry held is dropped, the defaults are set and saved, and the
-    // result is false.
+    // saved, and saving refused) when the file cannot be opened.  A file that
+    // cannot be read whole, or whose integrity value does not match its own
+    // entries (entries held but not saved yet play no part), is reported as
+    // changed outside the game: every entry held is dropped, the defaults
+    // are set and saved, and the result is false.
     virtual bool Load();
     // False, with a report, while the file is kept as it is (see Load).
     virtual bool Save();

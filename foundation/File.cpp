@@ -401,17 +401,11 @@ bool IsTemporaryNameOf(const std::string& name, const std::string& base)
     return true;
 }
 
-// The folder part of a path ("." for a bare name) and the name in it.
+// The folder part of a path: "." for a bare name, "/" for a name in the root.
 std::string FolderOf(const std::string& path)
 {
     const std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path)
-{
-    const std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : GetFilePath(path);
 }
 
 // The file a save of path replaces: path itself, or, when path is a symbolic
@@ -572,7 +566,7 @@ bool File::OpenWrite(const std::string& name, int version, bool binary)
     m_isBinary = binary;
     m_writeError = 0;
     m_targetPath = s_root + name;
-    if (!FollowLinks(s_root + name, &m_targetPath))
+    if (!FollowLinks(m_targetPath, &m_targetPath))
     {
         ReportSaveFailure(std::strerror(errno));
         return false;
@@ -581,7 +575,7 @@ bool File::OpenWrite(const std::string& name, int version, bool binary)
     // The temporary file sits beside the target so the final rename stays
     // within one file system.
     const std::string folder = FolderOf(m_targetPath);
-    const std::string base = NameOf(m_targetPath);
+    const std::string base = StripPath(m_targetPath);
     RemoveLeftoversOf(folder, base);
     int fd = MakeLockedTemporary(folder + "/." + base + TEMPORARY_MARK + TEMPORARY_SUFFIX, &m_tempPath);
     if (fd < 0)

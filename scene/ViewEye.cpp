@@ -2,7 +2,6 @@
 
 #include "foundation/Matrix.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Trevalder

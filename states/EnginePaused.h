@@ -7,11 +7,12 @@
 // control styles, the cameras, the restart confirmation and the key set-up.
 // Up and down move the selection one item per key press, the first press
 // after pausing included, and one item per deflection of the stick (a stick
-// held as the pause opens moves nothing until it is centred); Blue, or the start button, chooses on its
-// press, with "wav_menu_sel", unless the item is disabled (the joystick
-// item without a joystick).  Choices resume play, change the running
-// state's styles (which saves them in the game state), restart the level
-// (set up again at once, then a fade to "showlevel"), or open another menu.
+// held as the pause opens moves nothing until it is centred); Blue, or the
+// start button, chooses on its press, with "wav_menu_sel", unless the item
+// is disabled (the joystick item without a joystick).  Choices resume play,
+// change the running state's styles (which saves them in the game state),
+// restart the level (set up again at once, then a fade to "showlevel"), or
+// open another menu.
 //
 // The key set-up's items 1 to 6 wait for a key for forward, back, left,
 // right, action (Blue) and view (Z), shown large under "set_key_text".  The

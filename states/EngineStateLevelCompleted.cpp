@@ -177,7 +177,7 @@ void EngineStateLevelCompleted::Quit()
     // Quitting during the replay keeps the win: the level is counted and the
     // game state saved, as the replay's end would have done; once the replay
     // is over, its end has done so already.
-    if (m_done || m_replayIndex < 0)
+    if (m_done)
     {
         return;
     }
