@@ -2,6 +2,7 @@
 #include "engine/RecipientIds.h"
 #include "engine/SoundPlayer.h"
 #include "support/EngineFixture.h"
+#include "support/WaitFor.h"
 #include "world/GameObject.h"
 #include "world/Level.h"
 #include "world/Message.h"
@@ -265,16 +266,6 @@ public:
     }
     std::vector<std::thread::id> threads;
 };
-
-template <class Condition>
-bool WaitFor(Condition done)
-{
-    for (int i = 0; i < 2000 && !done(); ++i)
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
-}
 
 class EngineNetworkTest : public EngineFixture
 {

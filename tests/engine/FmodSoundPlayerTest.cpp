@@ -46,7 +46,10 @@ protected:
         std::string gameOver = BuiltSong("gameover.it");
         ASSERT_FALSE(chase.empty());
         ASSERT_FALSE(gameOver.empty());
-        PackArchive({{"cashreg.wav", MakeWavBytes(880.0, 0.3)}, {"chase2.it", chase}, {"gameover.it", gameOver}});
+        // The effect plays until the test stops it.
+        PackArchive({{"cashreg.wav", MakeWavBytes(880.0, LONG_SOUND_SECONDS, LONG_SOUND_RATE)},
+                     {"chase2.it", chase},
+                     {"gameover.it", gameOver}});
         ASSERT_TRUE(FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem));
     }
     void TearDown() override
@@ -83,10 +86,8 @@ TEST_F(FmodSoundPlayerTest, PlaysAnEffectFromTheArchiveAtItsVolume)
     EXPECT_TRUE(m_pEngine->PlayWav("nothing.wav", 1.0f)) << "a missing effect still reports success";
     EXPECT_EQ(2, SoundKit::GetStreamCount());
 
-    for (int i = 0; i < 100 && Mix_Playing(-1) > 0; ++i)
-    {
-        SDL_Delay(10);
-    }
+    // Ended, as they would be at their end: no channel plays any more.
+    Mix_HaltChannel(-1);
     m_pEngine->Update();
     EXPECT_EQ(0, SoundKit::GetStreamCount()) << "finished effects are released each frame";
 }

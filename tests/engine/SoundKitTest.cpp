@@ -4,6 +4,7 @@
 #include "support/ReportCapture.h"
 #include "support/SoundFixtures.h"
 #include "support/TempDir.h"
+#include "support/WaitFor.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -77,16 +78,6 @@ protected:
         SoundKit::Close();
     }
 
-    // Waits (a little) for every channel to fall silent.
-    static bool WaitForSilence()
-    {
-        for (int i = 0; i < 200 && Mix_Playing(-1) > 0; ++i)
-        {
-            SDL_Delay(10);
-        }
-        return Mix_Playing(-1) == 0;
-    }
-
     TempDir m_dir;
 };
 
@@ -106,9 +97,11 @@ TEST_F(SoundKitTest, OpensTheDeviceWithTheChannelsAsked)
 
 TEST_F(SoundKitTest, PlaysWavAndOggEffectsFromPlainFiles)
 {
-    std::string ogg = MakeOggBytes(440.0, 0.3);
+    // Each plays until the kit closes at the test's end.
+    std::string ogg = MakeOggBytes(440.0, LONG_SOUND_SECONDS, LONG_SOUND_RATE);
     ASSERT_FALSE(ogg.empty());
-    const std::string paths[] = {m_dir.Write("beep.wav", MakeWavBytes(440.0, 0.3)), m_dir.Write("beep.ogg", ogg)};
+    const std::string paths[] = {m_dir.Write("beep.wav", MakeWavBytes(440.0, LONG_SOUND_SECONDS, LONG_SOUND_RATE)),
+                                 m_dir.Write("beep.ogg", ogg)};
     for (const std::string& path : paths)
     {
         SoundKit::Stream* pStream = SoundKit::OpenStream(path);
@@ -151,7 +144,8 @@ TEST_F(SoundKitTest, ReleasesEffectsThatFinishAndNeverHoldsMoreThanItsChannels)
         SoundKit::PlayStream(-1, SoundKit::OpenStream(path));
         EXPECT_LE(SoundKit::GetStreamCount(), 32);
     }
-    ASSERT_TRUE(WaitForSilence());
+    // Every tick ends as soon as the mixer has played it.
+    ASSERT_TRUE(WaitFor([] { return Mix_Playing(-1) == 0; }));
     SoundKit::ReleaseFinishedStreams();
     EXPECT_EQ(0, SoundKit::GetStreamCount());
 }
@@ -235,9 +229,10 @@ TEST_F(SoundKitTest, PlaysEverySoundAndSongOfTheGameAsBuilt)
         ASSERT_NE(nullptr, pSong) << pName;
         s_loudness = 0;
         ASSERT_TRUE(SoundKit::PlaySong(pSong)) << pName;
-        SDL_Delay(300);
+        // Heard once the mixer's thread has mixed some of it; a song plays
+        // over and over until it is freed.
+        EXPECT_TRUE(WaitFor([] { return s_loudness.load() > 0; })) << pName << " is silent";
         EXPECT_TRUE(SoundKit::IsSongPlaying(pSong)) << pName;
-        EXPECT_GT(s_loudness.load(), 0) << pName << " is silent";
         SoundKit::FreeSong(pSong);
     }
     Mix_SetPostMix(0, 0);

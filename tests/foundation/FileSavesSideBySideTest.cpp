@@ -119,6 +119,8 @@ TEST_F(FileSavesSideBySideTest, KilledSavesLeaveOneTemporaryFileAtMostWhichTheNe
         ASSERT_GT(saver, 0);
         while (m_dir.Read(SAVED).find("writer " + writer + "\n") == std::string::npos)
         {
+            // A saver that ended without saving would be waited on for ever.
+            ASSERT_EQ(0, waitpid(saver, 0, WNOHANG)) << writer << " ended before it saved";
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10 + 7 * round));

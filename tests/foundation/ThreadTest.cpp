@@ -1,6 +1,7 @@
 #include "foundation/Thread.h"
 
 #include "foundation/ThreadManager.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,6 @@ using namespace Trevalder;
 
 namespace
 {
-
-// Waits (up to a generous limit) for a condition another thread makes true.
-template <class Condition>
-bool WaitFor(Condition done)
-{
-    for (int i = 0; i < 2000 && !done(); ++i)
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
-}
 
 class QuickThread : public Thread
 {

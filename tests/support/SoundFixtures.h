@@ -10,6 +10,12 @@ namespace Trevalder
 {
 
 std::string MakeWavBytes(double hz, double seconds, int sampleRate = 44100);
+// The length of a sound a test expects to hear still playing: far longer
+// than any stretch a test lets pass, however busy the machine, so that it
+// plays until the test stops it.  Made at LONG_SOUND_RATE, which keeps it
+// small.
+const double LONG_SOUND_SECONDS = 120.0;
+const int LONG_SOUND_RATE = 8000;
 // Empty when the encoder fails.
 std::string MakeOggBytes(double hz, double seconds, int sampleRate = 44100);
 
