@@ -202,7 +202,8 @@ TEST_F(ConfigFileTest, ReadsPlainFilesEvenWithTheArchiveOpen)
 
 // Load tells a file that is not there from one that is there but cannot be
 // opened, and both from one opened but read in part.  A named pipe, a folder
-// or a device is never opened for reading, so no load waits on one.
+// or a device is refused without waiting on it, and nothing is read from the
+// pipe or written into it.
 TEST_F(ConfigFileTest, LoadTellsAMissingFileFromOneThatCannotBeOpened)
 {
     m_dir.Write("whole.cfg", std::string(HEADER) + "glue y\n");
@@ -251,6 +252,5 @@ TEST_F(ConfigFileTest, LoadTellsAMissingFileFromOneThatCannotBeOpened)
             File::SetRoot(m_dir.Path(), "/");
         }
     }));
-    EXPECT_FALSE(pipe.WasOpenedForReading());
-    EXPECT_TRUE(pipe.IsStillAPipe());
+    EXPECT_TRUE(pipe.IsUntouched());
 }

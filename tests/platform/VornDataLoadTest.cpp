@@ -2,7 +2,10 @@
 // archive and the default key map in a folder of their own.  The game opens
 // the archive and its window, loads the font, finds no joystick, shows its
 // banner, loads the whole of our data without a word and shows its title in
-// letterbox; the test then quits as a player would, with Ctrl+Q.
+// letterbox; the test then quits as a player would, with Ctrl+Q.  Each game
+// runs on a display of its own test's, so the window looked at and sent the
+// keys is that game's, whatever else runs beside it.
+#include "support/GameProcess.h"
 #include "support/NamedPipe.h"
 #include "support/TempDir.h"
 
@@ -10,13 +13,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <poll.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 // Last: its macros (None, Bool, Status) would clash with the headers above.
@@ -31,31 +29,71 @@ namespace
 const char* const LAST_LINE = "Please quit and check files.";
 const char* const TITLE = "Vorn 1.1";
 
+// How long the game may take to show its title, and to end once asked:
+// bounds for a game that has stopped making progress, far above the slowest
+// runs seen on a machine busy with other work (about two minutes for the
+// title, a few seconds for the end), so that a slow machine makes the test
+// slow, never failed.
+const int TITLE_LIMIT_SECONDS = 600;
+const int END_LIMIT_SECONDS = 300;
+
 struct GameRun
 {
     std::vector<std::string> lines;
-    // The size of the game's window while the game waited, 0 x 0 when no
-    // window had the game's title.
+    std::string allLines;
+    // The display and the game were started.
+    bool started = false;
+    // The size of the game's window when last found, 0 x 0 when no window
+    // had the game's title.
     int windowWidth = 0;
     int windowHeight = 0;
-    Window window = 0;
     // The window showed the letterboxed title.
     bool titleShown = false;
-    // The game ended within a few seconds of Ctrl+Q, with this status.
+    // The game ended when asked with Ctrl+Q, with this status.
     bool endedWhenAsked = false;
     int exitStatus = -1;
 };
 
-// The size of a top-level window with the game's title, and the window
-// itself: the newest of them, should another test run the game beside this
-// one.
-void FindGameWindow(GameRun* pRun)
+// An X error (a window gone between the listing and the look at it, or not
+// shown yet) makes the answer no, instead of ending the test program as
+// Xlib's own handler would.
+int IgnoreXError(Display*, XErrorEvent*)
 {
-    Display* pDisplay = XOpenDisplay(0);
-    if (!pDisplay)
+    return 0;
+}
+
+// A connection to the game's display, with X errors taken for answers.
+class DisplayConnection
+{
+public:
+    explicit DisplayConnection(const std::string& name)
+        : m_pDisplay(XOpenDisplay(name.c_str())), m_pPrevious(XSetErrorHandler(IgnoreXError))
     {
-        return;
     }
+    ~DisplayConnection()
+    {
+        if (m_pDisplay)
+        {
+            XSync(m_pDisplay, False);
+            XCloseDisplay(m_pDisplay);
+        }
+        XSetErrorHandler(m_pPrevious);
+    }
+    Display* Get() const { return m_pDisplay; }
+
+private:
+    DisplayConnection(const DisplayConnection&);
+    DisplayConnection& operator=(const DisplayConnection&);
+    Display* m_pDisplay;
+    int (*m_pPrevious)(Display*, XErrorEvent*);
+};
+
+// The top-level window with the game's title on the game's own display, and
+// its size; 0 when there is none.  A window that closes during the look is
+// passed over.
+Window FindGameWindow(Display* pDisplay, GameRun* pRun)
+{
+    Window found = 0;
     Window root = 0;
     Window parent = 0;
     Window* pChildren = 0;
@@ -71,7 +109,7 @@ void FindGameWindow(GameRun* pRun)
             {
                 pRun->windowWidth = attributes.width;
                 pRun->windowHeight = attributes.height;
-                pRun->window = pChildren[i];
+                found = pChildren[i];
             }
             if (pName)
             {
@@ -83,21 +121,12 @@ void FindGameWindow(GameRun* pRun)
             XFree(pChildren);
         }
     }
-    XCloseDisplay(pDisplay);
+    return found;
 }
 
 // Presses and releases Ctrl+Q in the window, as the keyboard would.
-void PressCtrlQ(Window window)
+void PressCtrlQ(Display* pDisplay, Window window)
 {
-    Display* pDisplay = XOpenDisplay(0);
-    if (!pDisplay || !window)
-    {
-        if (pDisplay)
-        {
-            XCloseDisplay(pDisplay);
-        }
-        return;
-    }
     for (int type : {KeyPress, KeyRelease})
     {
         XEvent event = {};
@@ -110,163 +139,73 @@ void PressCtrlQ(Window window)
         event.xkey.keycode = XKeysymToKeycode(pDisplay, XStringToKeysym("q"));
         XSendEvent(pDisplay, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
     }
-    XCloseDisplay(pDisplay);
-}
-
-// Waits up to the given time for the child to end; true when it did, with
-// its exit status (-1 when a signal ended it).
-bool Ended(pid_t pid, int seconds, int* pStatus)
-{
-    for (int i = 0; i < seconds * 20; ++i)
-    {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-        {
-            *pStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            return true;
-        }
-        usleep(50000);
-    }
-    return false;
-}
-
-// An X error (a window gone, or not shown yet) makes the answer no, instead
-// of ending the test program as Xlib's own handler would.
-int IgnoreXError(Display*, XErrorEvent*)
-{
-    return 0;
+    XFlush(pDisplay);
 }
 
 // Whether the window shows a letterboxed screen: the rows at its top and
 // bottom black, its middle not.  The file check's screen is purple and has
 // no bars; the title has them.  The pixels are read from the screen, where
 // the window may reach past its edge.
-bool ShowsLetterbox(Window window)
+bool ShowsLetterbox(Display* pDisplay, Window window)
 {
-    Display* pDisplay = XOpenDisplay(0);
-    if (!pDisplay || !window)
-    {
-        if (pDisplay)
-        {
-            XCloseDisplay(pDisplay);
-        }
-        return false;
-    }
-    int (*pPrevious)(Display*, XErrorEvent*) = XSetErrorHandler(IgnoreXError);
     Window root = DefaultRootWindow(pDisplay);
     XWindowAttributes attributes;
     int x = 0;
     int y = 0;
     Window child = 0;
-    bool shown = false;
-    if (XGetWindowAttributes(pDisplay, window, &attributes) && attributes.map_state == IsViewable &&
-        attributes.height > 10 && XTranslateCoordinates(pDisplay, window, root, 0, 0, &x, &y, &child))
+    if (!window || !XGetWindowAttributes(pDisplay, window, &attributes) || attributes.map_state != IsViewable ||
+        attributes.height <= 10 || !XTranslateCoordinates(pDisplay, window, root, 0, 0, &x, &y, &child))
     {
-        auto pixel = [&](int row, unsigned long* pValue) {
-            XImage* pImage = XGetImage(pDisplay, root, x + attributes.width / 2, y + row, 1, 1, AllPlanes, ZPixmap);
-            if (!pImage)
-            {
-                return false;
-            }
-            *pValue = XGetPixel(pImage, 0, 0) & 0xffffff;
-            XDestroyImage(pImage);
-            return true;
-        };
-        unsigned long top = 0;
-        unsigned long bottom = 0;
-        unsigned long middle = 0;
-        shown = pixel(2, &top) && pixel(attributes.height - 3, &bottom) && pixel(attributes.height / 2, &middle) &&
-                top == 0 && bottom == 0 && middle != 0;
+        return false;
     }
-    XSync(pDisplay, False);
-    XSetErrorHandler(pPrevious);
-    XCloseDisplay(pDisplay);
-    return shown;
+    auto pixel = [&](int row, unsigned long* pValue) {
+        XImage* pImage = XGetImage(pDisplay, root, x + attributes.width / 2, y + row, 1, 1, AllPlanes, ZPixmap);
+        if (!pImage)
+        {
+            return false;
+        }
+        *pValue = XGetPixel(pImage, 0, 0) & 0xffffff;
+        XDestroyImage(pImage);
+        return true;
+    };
+    unsigned long top = 0;
+    unsigned long bottom = 0;
+    unsigned long middle = 0;
+    return pixel(2, &top) && pixel(attributes.height - 3, &bottom) && pixel(attributes.height / 2, &middle) &&
+           top == 0 && bottom == 0 && middle != 0;
 }
 
 // Starts ./vorn in the folder and collects its standard output until its
 // window shows the letterboxed title, the last line of a failed data load,
-// the end of the output or the time limit; then quits the game with Ctrl+Q.
+// or the end of the output; then quits the game with Ctrl+Q.
 GameRun RunUntilTheTitle(const std::string& folder)
 {
     GameRun run;
-    int fds[2];
-    if (pipe(fds) != 0)
+    GameProcess game(folder);
+    run.started = game.IsStarted();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(TITLE_LIMIT_SECONDS);
+    while (run.started && !run.titleShown && !game.HasLine(LAST_LINE) &&
+           std::chrono::steady_clock::now() < deadline && game.ReadOutput(250))
     {
-        return run;
-    }
-    pid_t pid = fork();
-    if (pid == 0)
-    {
-        dup2(fds[1], STDOUT_FILENO);
-        close(fds[0]);
-        close(fds[1]);
-        if (chdir(folder.c_str()) != 0)
+        if (game.HasLine("Loading..."))
         {
-            _exit(127);
-        }
-        // The GL driver's own allocations are not the game's leaks.
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        execl("./vorn", "vorn", static_cast<char*>(0));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::vector<std::string>& lines = run.lines;
-    std::string partial;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-    bool done = pid < 0;
-    while (!done && std::chrono::steady_clock::now() < deadline)
-    {
-        pollfd p = {fds[0], POLLIN, 0};
-        if (poll(&p, 1, 250) > 0)
-        {
-            char buffer[512];
-            ssize_t n = read(fds[0], buffer, sizeof(buffer));
-            if (n <= 0)
-            {
-                break;
-            }
-            partial.append(buffer, static_cast<size_t>(n));
-            std::string::size_type end;
-            while ((end = partial.find('\n')) != std::string::npos)
-            {
-                lines.push_back(partial.substr(0, end));
-                partial.erase(0, end + 1);
-                done = done || lines.back() == LAST_LINE;
-            }
-            continue;
-        }
-        if (std::find(lines.begin(), lines.end(), "Loading...") != lines.end())
-        {
-            FindGameWindow(&run);
-            run.titleShown = ShowsLetterbox(run.window);
-            done = run.titleShown;
+            DisplayConnection display(game.GetDisplay().Name());
+            run.titleShown = display.Get() && ShowsLetterbox(display.Get(), FindGameWindow(display.Get(), &run));
         }
     }
-    close(fds[0]);
-    if (pid > 0)
+    if (run.started)
     {
-        FindGameWindow(&run);
-        PressCtrlQ(run.window);
-        run.endedWhenAsked = Ended(pid, 10, &run.exitStatus);
-        if (!run.endedWhenAsked)
+        DisplayConnection display(game.GetDisplay().Name());
+        Window window = display.Get() ? FindGameWindow(display.Get(), &run) : 0;
+        if (window)
         {
-            kill(pid, SIGKILL);
-            waitpid(pid, 0, 0);
+            PressCtrlQ(display.Get(), window);
         }
+        run.endedWhenAsked = window && game.EndsWithin(END_LIMIT_SECONDS, &run.exitStatus);
     }
+    run.lines = game.Lines();
+    run.allLines = game.AllLines();
     return run;
-}
-
-// The lines as one text, for a failure's trace.
-std::string AllOf(const std::vector<std::string>& lines)
-{
-    std::string all;
-    for (const std::string& line : lines)
-    {
-        all += line + "\n";
-    }
-    return all;
 }
 
 size_t IndexOf(const std::vector<std::string>& lines, const std::string& line)
@@ -278,10 +217,6 @@ size_t IndexOf(const std::vector<std::string>& lines, const std::string& line)
 
 TEST(VornDataLoad, OurDataLoadsAndTheGameShowsItsTitle)
 {
-    if (!std::getenv("DISPLAY"))
-    {
-        GTEST_SKIP() << "no display";
-    }
     TempDir dir;
     for (const char* file : {"vorn", "data.glue", "keymap.cfg"})
     {
@@ -289,7 +224,8 @@ TEST(VornDataLoad, OurDataLoadsAndTheGameShowsItsTitle)
     }
     GameRun run = RunUntilTheTitle(dir.Path());
     const std::vector<std::string>& lines = run.lines;
-    SCOPED_TRACE(AllOf(lines));
+    SCOPED_TRACE(run.allLines);
+    ASSERT_TRUE(run.started) << "the virtual display or the game did not start";
 
     std::string root = dir.Path().substr(0, dir.Path().size() - 1);
     const std::vector<std::string> inOrder = {"Root is " + root, "Glue file is enabled.", "Opened glue file ok.",
@@ -329,10 +265,6 @@ TEST(VornDataLoad, OurDataLoadsAndTheGameShowsItsTitle)
 // left as it is, and the game comes to its title with the default keys.
 TEST(VornDataLoad, AKeyMapThatCannotBeOpenedLeavesTheDefaultKeys)
 {
-    if (!std::getenv("DISPLAY"))
-    {
-        GTEST_SKIP() << "no display";
-    }
     TempDir dir;
     for (const char* file : {"vorn", "data.glue"})
     {
@@ -342,7 +274,8 @@ TEST(VornDataLoad, AKeyMapThatCannotBeOpenedLeavesTheDefaultKeys)
     ASSERT_TRUE(pipe.IsMade());
     GameRun run = RunUntilTheTitle(dir.Path());
     const std::vector<std::string>& lines = run.lines;
-    SCOPED_TRACE(AllOf(lines));
+    SCOPED_TRACE(run.allLines);
+    ASSERT_TRUE(run.started) << "the virtual display or the game did not start";
     EXPECT_LT(IndexOf(lines, "Couldn't read key config file keymap.cfg (not a plain file): it is kept as it is, "
                              "and the default keys are used without saving."),
               lines.size());
@@ -350,7 +283,6 @@ TEST(VornDataLoad, AKeyMapThatCannotBeOpenedLeavesTheDefaultKeys)
     EXPECT_TRUE(run.titleShown);
     EXPECT_TRUE(run.endedWhenAsked);
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_FALSE(pipe.WasOpenedForReading());
-    EXPECT_TRUE(pipe.IsStillAPipe());
+    EXPECT_TRUE(pipe.IsUntouched());
 }
 

@@ -1,14 +1,12 @@
 // Runs the built game as a newcomer would: copied into an empty folder,
-// which is then its data root.
+// which is then its data root, on a display of the test's own.
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <sys/wait.h>
 
 using namespace Trevalder;
 
@@ -16,6 +14,7 @@ namespace
 {
 struct GameRun
 {
+    bool started = false;
     int status = -1;
     std::vector<std::string> lines;
     bool Has(const std::string& line) const
@@ -31,33 +30,19 @@ struct GameRun
 class VornStartTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        if (!std::getenv("DISPLAY"))
-        {
-            GTEST_SKIP() << "no display";
-        }
-        std::filesystem::copy_file(VORN_BUILD_DIR "/vorn", m_dir.Path() + "vorn");
-    }
+    void SetUp() override { std::filesystem::copy_file(VORN_BUILD_DIR "/vorn", m_dir.Path() + "vorn"); }
 
+    // Runs the game to its end, which it comes to by itself here.
     GameRun Start()
     {
-        // The GL driver's own allocations are not the game's leaks.
-        std::string command = "cd '" + m_dir.Path() + "' && ASAN_OPTIONS=detect_leaks=0 ./vorn 2>/dev/null";
+        GameProcess game(m_dir.Path());
         GameRun run;
-        FILE* pOut = popen(command.c_str(), "r");
-        char line[1024];
-        while (pOut && std::fgets(line, sizeof(line), pOut))
+        run.started = game.IsStarted();
+        while (game.ReadOutput(-1))
         {
-            std::string text(line);
-            if (!text.empty() && text.back() == '\n')
-            {
-                text.pop_back();
-            }
-            run.lines.push_back(text);
         }
-        int status = pOut ? pclose(pOut) : -1;
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.status = game.ExitStatus();
+        run.lines = game.Lines();
         return run;
     }
 
@@ -67,6 +52,7 @@ protected:
 TEST_F(VornStartTest, WithoutTheArchiveItStopsBeforeAnyWindow)
 {
     GameRun run = Start();
+    ASSERT_TRUE(run.started);
     std::string root = m_dir.Path().substr(0, m_dir.Path().size() - 1);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.lines[0], "Root is " + root);
@@ -81,6 +67,7 @@ TEST_F(VornStartTest, WithoutFontFilesItStopsAfterOpeningTheWindow)
 {
     m_dir.Write("game.cfg", "1\nglue n\n");
     GameRun run = Start();
+    ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.Has("Glue file is disabled."));
     EXPECT_TRUE(run.Has("Couldn't load font."));
     EXPECT_FALSE(run.Has("Failed to load config file."));

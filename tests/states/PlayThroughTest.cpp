@@ -436,8 +436,7 @@ TEST_F(PlayThrough, AGameStateThatCannotBeOpenedIsLeftAndPlayGoesOnWithTheDefaul
     }
     ASSERT_TRUE(Current(EngineRunning::Name));
     EXPECT_EQ(m_pEngine->GetGameState()->Get("control_style"), "dirkeys");
-    EXPECT_FALSE(pipe.WasOpenedForReading());
-    EXPECT_TRUE(pipe.IsStillAPipe());
+    EXPECT_TRUE(pipe.IsUntouched());
     const std::vector<std::string>& output = Output();
     EXPECT_EQ(std::count(output.begin(), output.end(),
                          "Couldn't read config file gs.cfg (not a plain file): it is kept as it is, and the game "

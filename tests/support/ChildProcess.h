@@ -1,51 +1,46 @@
 // Programs a test runs in processes of their own: started without a shell
-// (each argument reaches the program as given) and with the test program's
-// environment.
+// (each argument reaches the program as given), with the test program's
+// environment and whatever settings the test puts over it.  A program
+// started here never outlives the test program: should the test program end
+// first (killed by a time limit, say), the program is killed too.
 #ifndef TREVALDER_TEST_CHILD_PROCESS_H
 #define TREVALDER_TEST_CHILD_PROCESS_H
 
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
+#include <sys/types.h>
 #include <vector>
-
-extern char** environ;
 
 namespace Trevalder
 {
 
-// Starts args[0] with the arguments after it; the process id, or -1 when it
-// could not be started.
-inline pid_t StartProgram(const std::vector<std::string>& args)
+// How a program is started; the defaults start it as the test program runs.
+struct ProgramOptions
 {
-    std::vector<std::string> copies(args);
-    std::vector<char*> argv;
-    for (std::string& arg : copies)
-    {
-        argv.push_back(&arg[0]);
-    }
-    argv.push_back(0);
-    pid_t pid = -1;
-    return !args.empty() && posix_spawn(&pid, argv[0], 0, 0, &argv[0], environ) == 0 ? pid : -1;
-}
+    // The folder it starts in; empty for the test program's own.
+    std::string folder;
+    // "NAME=value" settings put over the test program's environment.
+    std::vector<std::string> settings;
+    // When set, made its standard output.
+    int output = -1;
+    // When set, handed to it as its descriptor 3 (for a program told to
+    // write on descriptor 3, as a display server is).
+    int passed = -1;
+    // Its standard error, and its standard output unless output is set, go
+    // to /dev/null.
+    bool quiet = false;
+};
+
+// Starts args[0] with the arguments after it (a bare name is looked for on
+// the PATH); the process id, or -1 when it could not be started.  The program is tied to the life of the thread that
+// starts it, so start it from one that outlives it (the test's own).
+pid_t StartProgram(const std::vector<std::string>& args, const ProgramOptions& options = ProgramOptions());
 
 // Waits for a process started here to end; its exit status, or -1 when it
 // did not exit (it was killed).
-inline int ExitStatusOf(pid_t pid)
-{
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-    {
-        return -1;
-    }
-    return WEXITSTATUS(status);
-}
+int ExitStatusOf(pid_t pid);
 
 // Runs the program to its end; its exit status, or -1.
-inline int RunProgram(const std::vector<std::string>& args)
-{
-    return ExitStatusOf(StartProgram(args));
-}
+int RunProgram(const std::vector<std::string>& args);
 
 } // namespace Trevalder
 

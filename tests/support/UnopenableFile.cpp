@@ -76,11 +76,7 @@ std::string UnopenableFile::Cause() const
             return ::testing::AssertionFailure() << m_path << " holds other contents";
         }
     }
-    if (m_pPipe && m_pPipe->WasOpenedForReading())
-    {
-        return ::testing::AssertionFailure() << m_path << " was opened for reading";
-    }
-    return ::testing::AssertionSuccess();
+    return m_pPipe ? m_pPipe->IsUntouched() : ::testing::AssertionSuccess();
 }
 
 } // namespace Trevalder

@@ -2,7 +2,7 @@
 // finds there but cannot open: the player's file with no read permission for
 // this account (see PlainUser.h), a named pipe, a folder, or a link to
 // itself.  It remembers what it was when made, so a test can check that
-// nothing replaced, changed or opened it.
+// nothing replaced, changed, read or wrote it.
 #ifndef TREVALDER_TEST_UNOPENABLE_FILE_H
 #define TREVALDER_TEST_UNOPENABLE_FILE_H
 
@@ -37,7 +37,8 @@ public:
     // The cause a reader is given: the system's, or "not a plain file".
     std::string Cause() const;
     // Whether it is as it was made: the same file (inode, mode, time of its
-    // last change), the same contents, and never opened for reading.
+    // last change), the same contents, and, for the named pipe, nothing
+    // read from it or written into it.
     ::testing::AssertionResult IsUntouched() const;
 
 private:
