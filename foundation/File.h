@@ -28,7 +28,14 @@
 // failure is reported with the cause the system gave ("No space left on
 // device") and OpenWrite() or Commit() returns false.  A target that is a
 // symbolic link stays one: the save replaces the file the link names, from
-// a temporary file in that file's folder.
+// a temporary file in that file's folder.  Links are followed as the system
+// follows them: at most 40 in a chain, and in a folder that is sticky and
+// writable by everyone only a link of this process's user or of the
+// folder's owner ("Permission denied" for another account's link there).
+// Only a plain file is ever replaced: a target that is a named pipe, a
+// socket, a device or a folder (after the links) is refused, "not a plain
+// file", by OpenWrite and again by Commit just before the rename, and
+// nothing is written or renamed.
 //
 // A save killed mid-write leaves its temporary file (".NAME.vorn-save-" and
 // six letters or digits, a mark no other program's names carry) behind; the
@@ -171,7 +178,8 @@ public:
     // versioned file, "// File version follows on next line.", the version
     // and an empty line.  False, after a report naming the cause, when the
     // temporary file cannot be made (a missing or read-only folder, no free
-    // inode, a chain of links that does not end).
+    // inode, a chain of links that does not end), a link may not be
+    // followed, or the target is not a plain file.
     bool OpenWrite(const std::string& name, int version = CURRENT_VERSION, bool binary = false);
 
     // Each returns false, writing nothing, when no output file is open, and
@@ -184,8 +192,10 @@ public:
     bool WriteFloat(float value); // text: "%g", six significant digits
 
     // Ends writing: checks that every write succeeded, flushes and syncs the
-    // temporary file, renames it over the target and closes it.  On failure the target
-    // is left as it was, the reason is reported and the result is false.
+    // temporary file, checks that the target is still a plain file (or not
+    // there), renames the temporary file over it and closes it.  On failure
+    // the target is left as it was, the reason is reported and the result
+    // is false.
     bool Commit();
 
 private:

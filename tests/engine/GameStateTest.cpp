@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Trevalder;
 
@@ -258,6 +259,32 @@ TEST_F(GameStateTest, AFileThatCannotBeOpenedIsKeptAsItIs)
     EXPECT_TRUE(state.Load());
     EXPECT_EQ(state.GetFloat("hiscore"), 900.0f);
     EXPECT_TRUE(state.Save());
+}
+
+// In a game folder that other accounts may write to (sticky and writable by
+// everyone, as a shared install may be), another account makes "gs.cfg" a
+// link to a file of the player's own.  Whatever the load makes of that
+// file, the player's game never saves through the link: the file stays as
+// it was, and the link stays.
+TEST_F(GameStateTest, AnotherAccountsLinkInASharedFolderIsNeverSavedThrough)
+{
+    m_dir.Write("notes.txt", "my own notes\n");
+    const std::string shared = m_dir.Path() + "game";
+    std::filesystem::create_directory(shared);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    std::filesystem::create_symlink("../notes.txt", shared + "/gs.cfg");
+    const uid_t anotherAccount = 65534;
+    ASSERT_EQ(lchown((shared + "/gs.cfg").c_str(), anotherAccount, anotherAccount), 0);
+    ReportCapture reports;
+    ASSERT_TRUE(RunAsPlainUser([&] {
+        GameState state;
+        state.SetName("game/gs.cfg");
+        EXPECT_FALSE(state.Load());
+        state.Set("control_style", std::string("mouse"));
+        EXPECT_FALSE(state.Save());
+    }));
+    EXPECT_EQ(m_dir.Read("notes.txt"), "my own notes\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(shared + "/gs.cfg"));
 }
 
 // The README's "Saved progress": "gs.cfg" deleted while the game runs comes
