@@ -190,7 +190,11 @@ bool File::GetInteger(int* pValue)
     std::string line;
     if (!GetDataLine(&line))
     {
-        ReportError("Unexpected end of file, wanted integer.");
+        // A read that failed is not the end of the file; the caller names it.
+        if (GetReadFailure().empty())
+        {
+            ReportError("Unexpected end of file, wanted integer.");
+        }
         return false;
     }
     *pValue = StringToInt(line);

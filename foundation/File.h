@@ -6,7 +6,9 @@
 // choice is made once, in the constructor.
 //
 // Only plain files are read: a folder, a named pipe or a device by the name
-// is refused at once (GetOpenFailure says so), never waited on.
+// is refused at once (GetOpenFailure says so), never waited on.  A read
+// that fails ends the reading, but is told from the end of the file
+// (GetReadFailure names its cause).
 //
 // Text mode (the usual one): one value per line.  Lines that are empty, hold
 // only spaces, or begin with "//" after leading spaces are comments and are
@@ -93,9 +95,10 @@ public:
     static bool IsPlainFile(const std::string& name);
 
     // Opens s_root + name (or the archive item name) and reads the version.
-    // False, with no report, when the file cannot be opened; false after
-    // "Unexpected end of file, wanted integer." when a versioned file has no
-    // data line.  After a failure every read fails.
+    // False, with no report, when the file cannot be opened or a read fails
+    // before the version; false after "Unexpected end of file, wanted
+    // integer." when a versioned file has no data line.  After a failure
+    // every read fails.
     bool OpenRead(const std::string& name, bool binary = false);
 
     // After OpenRead failed: empty when nothing is there by that name,
@@ -103,6 +106,13 @@ public:
     // as "Permission denied", or "not a plain file": a folder, a named pipe
     // or a device is never opened for reading, so no read waits on one).
     std::string GetOpenFailure() const { return m_pImpl->GetOpenFailure(); }
+
+    // Empty unless a read of the file failed (a failing disk, a network
+    // folder gone); then the system's cause ("Input/output error").  A read
+    // that fails ends the reading as the end of the file does, so this tells
+    // the two apart: no line it cut short is handed out, and no "Unexpected
+    // end of file" is reported for it.
+    std::string GetReadFailure() const { return m_pImpl->GetReadFailure(); }
 
     // -1 before OpenRead, NO_VERSION for a file without version.
     int GetVersion() const { return m_version; }
@@ -113,7 +123,8 @@ public:
     bool GetDataLine(std::string* pLine);
 
     // Text mode: the next data line as a number; at the end GetInteger reports
-    // "Unexpected end of file, wanted integer." and GetFloat reports nothing.
+    // "Unexpected end of file, wanted integer." and GetFloat reports nothing;
+    // after a failed read neither reports (see GetReadFailure).
     // Binary mode: four bytes in the host's order; true only when all four
     // were read.  On failure the value is not written.
     bool GetInteger(int* pValue);

@@ -1,4 +1,5 @@
 #include "engine/GameState.h"
+#include "support/FailingDisk.h"
 #include "support/FileRoot.h"
 #include "support/PlainUser.h"
 #include "support/ReportCapture.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -259,6 +262,52 @@ TEST_F(GameStateTest, AFileThatCannotBeOpenedIsKeptAsItIs)
     EXPECT_TRUE(state.Load());
     EXPECT_EQ(state.GetFloat("hiscore"), 900.0f);
     EXPECT_TRUE(state.Save());
+}
+
+// A "gs.cfg" whose reading fails (a failing disk, a network folder gone),
+// wherever in the file that comes, is no file changed outside the game: its
+// progress is not wiped.  The failure is reported once with its cause, the
+// file stays exactly as it is, and no save of that run replaces it (each
+// refused save reported); once the disk reads again, the progress is there.
+TEST_F(GameStateTest, AFileWhoseReadingFailsIsKeptAsItIs)
+{
+    GameState progress;
+    progress.SetName("gs.cfg");
+    progress.Set("real_level", 6.0f);
+    progress.Set("control_style", std::string("mouse"));
+    const std::string saved = m_dir.Read("gs.cfg");
+    const std::string path = m_dir.Path() + "gs.cfg";
+    const std::vector<off_t> readables = {0, 20, static_cast<off_t>(saved.size() / 2),
+                                          static_cast<off_t>(saved.size())};
+    for (off_t readable : readables)
+    {
+        SCOPED_TRACE(readable);
+        ReportCapture reports;
+        GameState state;
+        state.SetName("gs.cfg");
+        {
+            FailingDisk disk(path, readable);
+            EXPECT_FALSE(state.Load());
+            EXPECT_GE(FailingDisk::Failures(), 1);
+            ASSERT_EQ(reports.Lines().size(), 3u);
+            EXPECT_EQ(reports.Lines()[0].rfind("gs.cfg, Line ", 0), 0u) << reports.Lines()[0];
+            EXPECT_EQ(reports.Lines()[1], "Couldn't read config file.");
+            EXPECT_EQ(reports.Lines()[2], "Couldn't read config file gs.cfg (" + std::string(std::strerror(EIO)) +
+                                              "): it is kept as it is, and the game plays on without saving.");
+            EXPECT_EQ(state.Get("control_style"), "rkeys");
+            EXPECT_EQ(state.Get("real_level"), "");
+        }
+        state.Set("camera_style", std::string("fixed"));
+        EXPECT_FALSE(state.Save());
+        EXPECT_EQ(std::count(reports.Lines().begin(), reports.Lines().end(),
+                             "Not saving gs.cfg: it could not be read, so it is kept as it is."),
+                  2);
+        EXPECT_EQ(m_dir.Read("gs.cfg"), saved);
+    }
+    GameState mended;
+    mended.SetName("gs.cfg");
+    EXPECT_TRUE(mended.Load());
+    EXPECT_EQ(mended.GetFloat("real_level"), 6.0f);
 }
 
 // In a game folder that other accounts may write to (sticky and writable by

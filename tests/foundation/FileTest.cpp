@@ -1,4 +1,5 @@
 #include "foundation/File.h"
+#include "support/FailingDisk.h"
 #include "support/FileRoot.h"
 #include "support/FileSizeLimit.h"
 #include "support/PlainUser.h"
@@ -144,6 +145,69 @@ TEST_F(FileTest, NumbersInTextMode)
     EXPECT_EQ(9, i);
     std::vector<std::string> expected = {"n.txt, Line 4: ", "Unexpected end of file, wanted integer."};
     EXPECT_EQ(expected, capture.Lines());
+}
+
+// A read that fails (a failing disk) ends the reading as the end of the
+// file does, but is told from it: GetReadFailure names the system's cause,
+// the line it cut short is never handed out, and nothing is reported as an
+// unexpected end of the file.  Wherever the failure comes, the lines read
+// whole before it are all that is read.
+TEST_F(FileTest, AFailedReadIsToldFromTheEndOfTheFile)
+{
+    const std::string text = "11\nfirst line\nsecond line\n";
+    m_dir.Write("d.txt", text);
+    struct Case
+    {
+        off_t readable; // bytes read before the failure
+        bool opened;    // the version was read
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {0, false, {}},
+        {1, false, {}}, // within the version's line
+        {3, true, {}},
+        {8, true, {}}, // within the first line
+        {14, true, {"first line"}},
+        {static_cast<off_t>(text.size()), true, {"first line", "second line"}}, // where the end would be
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.readable);
+        FailingDisk disk(m_dir.Path() + "d.txt", c.readable);
+        ReportCapture capture;
+        File f;
+        EXPECT_EQ(f.OpenRead("d.txt"), c.opened);
+        EXPECT_EQ(ReadDataLines(&f), c.lines);
+        int value = -1;
+        EXPECT_FALSE(f.GetInteger(&value));
+        EXPECT_EQ(value, -1);
+        EXPECT_EQ(f.GetReadFailure(), std::strerror(EIO));
+        EXPECT_EQ(f.GetOpenFailure(), "");
+        EXPECT_EQ(capture.Lines(), std::vector<std::string>{});
+        EXPECT_GE(FailingDisk::Failures(), 1);
+    }
+
+    // Binary reads hand out the bytes read before the failure, then none.
+    {
+        FailingDisk disk(m_dir.Path() + "d.txt", 5);
+        File f(false);
+        ASSERT_TRUE(f.OpenRead("d.txt", File::BINARY));
+        unsigned char bytes[64];
+        EXPECT_EQ(f.GetBinary(sizeof(bytes), bytes), 5u);
+        EXPECT_EQ(f.GetBinary(sizeof(bytes), bytes), 0u);
+        EXPECT_EQ(f.GetReadFailure(), std::strerror(EIO));
+    }
+
+    // The true end of the file is no failure.
+    ReportCapture capture;
+    File f;
+    ASSERT_TRUE(f.OpenRead("d.txt"));
+    EXPECT_EQ(ReadDataLines(&f), (std::vector<std::string>{"first line", "second line"}));
+    int value = -1;
+    EXPECT_FALSE(f.GetInteger(&value));
+    EXPECT_EQ(f.GetReadFailure(), "");
+    EXPECT_EQ(capture.Lines(),
+              (std::vector<std::string>{"d.txt, Line 3: ", "Unexpected end of file, wanted integer."}));
 }
 
 TEST_F(FileTest, ErrorReportNamesTheFileAndPhysicalLine)
