@@ -39,6 +39,17 @@ protected:
         }
         return lines;
     }
+
+    // The game's own "gs.cfg" with progress in it: the level reached, the
+    // mouse chosen.  Its text.
+    std::string SaveProgress(float realLevel)
+    {
+        GameState written;
+        written.SetName("gs.cfg");
+        written.Set("real_level", realLevel);
+        written.Set("control_style", std::string("mouse"));
+        return m_dir.Read("gs.cfg");
+    }
 };
 
 TEST_F(GameStateTest, SavedStateLoadsBackWithTheSameEntries)
@@ -123,11 +134,7 @@ TEST_F(GameStateTest, AnEntryHeldUnsavedPlaysNoPartInTheFilesCheck)
 // start finds only them.
 TEST_F(GameStateTest, AFileReadOnlyInPartIsReplacedByTheDefaults)
 {
-    GameState written;
-    written.SetName("gs.cfg");
-    written.Set("real_level", 4.0f);
-    written.Set("control_style", std::string("mouse"));
-    const std::string byTheGame = m_dir.Read("gs.cfg");
+    const std::string byTheGame = SaveProgress(4.0f);
     // A hand edit without a value, and the game's own file with a bad line
     // added after its value.
     for (const std::string& text : {std::string("11\nreal_level 99\nhiscore 99999\nx\n"), byTheGame + "x\n"})
@@ -271,11 +278,7 @@ TEST_F(GameStateTest, AFileThatCannotBeOpenedIsKeptAsItIs)
 // refused save reported); once the disk reads again, the progress is there.
 TEST_F(GameStateTest, AFileWhoseReadingFailsIsKeptAsItIs)
 {
-    GameState progress;
-    progress.SetName("gs.cfg");
-    progress.Set("real_level", 6.0f);
-    progress.Set("control_style", std::string("mouse"));
-    const std::string saved = m_dir.Read("gs.cfg");
+    const std::string saved = SaveProgress(6.0f);
     const std::string path = m_dir.Path() + "gs.cfg";
     const std::vector<off_t> readables = {0, 20, static_cast<off_t>(saved.size() / 2),
                                           static_cast<off_t>(saved.size())};
