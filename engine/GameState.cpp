@@ -82,9 +82,9 @@ bool GameState::Load()
         return false;
     case ConfigFile::NOT_OPENED:
         // The file is there, but this account cannot read it (or it is not a
-        // plain file): it may well hold the player's progress, so it is left
-        // exactly as it is and no save replaces it until a load reads it.
-        // Play goes on with the defaults.
+        // plain file, or a read of it failed): it may well hold the player's
+        // progress, so it is left exactly as it is and no save replaces it
+        // until a load reads it.  Play goes on with the defaults.
         m_keptAsItIs = true;
         ReportError("Couldn't read config file " + m_fileName + " (" + file.GetOpenFailure() +
                     "): it is kept as it is, and the game plays on without saving.");

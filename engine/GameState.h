@@ -3,9 +3,10 @@
 // "check".  A file whose entries no longer match that value, or that cannot
 // be read whole (changed outside the game), is replaced by the defaults.  A
 // file that is there but cannot be opened at all (no permission to read it,
-// or not a plain file) is left exactly as it is: play goes on with the
-// defaults, and every save is refused, with a report, until a later Load
-// reads the file or finds it gone.
+// or not a plain file), or whose reading fails (a failing disk), is left
+// exactly as it is: play goes on with the defaults, and every save is
+// refused, with a report, until a later Load reads the file or finds it
+// gone.
 //
 // A string Set saves the whole file at once; a float Set only changes the
 // entry, which the next Save writes.  Saving goes through the configuration
@@ -31,7 +32,8 @@ public:
 
     // Merges the file over the entries held; false (with the defaults set and
     // saved) when there is no file, and false (with the defaults set, not
-    // saved, and saving refused) when the file cannot be opened.  A file that
+    // saved, and saving refused) when the file cannot be opened or a read of
+    // it fails.  A file that
     // cannot be read whole, or whose integrity value does not match its own
     // entries (entries held but not saved yet play no part), is reported as
     // changed outside the game: every entry held is dropped, the defaults
@@ -55,7 +57,7 @@ private:
 
     ConfigFile m_entries;
     std::string m_fileName;
-    // The last Load found the file there but could not open it.
+    // The last Load found the file there but could not open or read it.
     bool m_keptAsItIs;
 };
 

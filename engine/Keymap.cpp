@@ -45,8 +45,9 @@ bool Keymap::Load(const std::string& name)
     m_keptAsItIs = !loaded && m_entries.GetLoadResult() == ConfigFile::NOT_OPENED;
     if (m_keptAsItIs)
     {
-        // Perhaps the player's own bindings, which this account cannot read:
-        // kept as they are, and the default keys played with.
+        // Perhaps the player's own bindings, which this account cannot read
+        // (or a read of them failed): kept as they are, and the default keys
+        // played with.
         ReportError("Couldn't read key config file " + name + " (" + m_entries.GetOpenFailure() +
                     "): it is kept as it is, and the default keys are used without saving.");
         m_entries.Clear();

@@ -7,9 +7,10 @@
 // keyboard's auto-repeat; SetKey binds a new key and saves the file at once.
 // There are no built-in bindings: until Load succeeds no key does anything.
 // A file that is there but cannot be opened (no permission to read it, or
-// not a plain file) is left exactly as it is: the default key map packed
-// with the data ("default_keymap.cfg") is played with instead, and saving
-// over the file is refused, with a report, until a later Load reads it.
+// not a plain file), or whose reading fails (a failing disk), is left
+// exactly as it is: the default key map packed with the data
+// ("default_keymap.cfg") is played with instead, and saving over the file
+// is refused, with a report, until a later Load reads it.
 #ifndef TREVALDER_KEYMAP_H
 #define TREVALDER_KEYMAP_H
 
@@ -63,7 +64,7 @@ private:
     ConfigFile m_entries;
     std::map<char, bool> m_held;
     std::string m_fileName;
-    // The last Load found its file there but could not open it.
+    // The last Load found its file there but could not open or read it.
     bool m_keptAsItIs = false;
 };
 

@@ -34,6 +34,10 @@ bool ConfigFile::LoadFrom(const std::string& name, bool useGlue)
     m_openFailure.clear();
     if (!f.OpenRead(name))
     {
+        if (EndedByReadFailure(&f))
+        {
+            return false;
+        }
         m_openFailure = f.GetOpenFailure();
         if (f.GetVersion() == File::NO_VERSION)
         {
@@ -61,7 +65,26 @@ bool ConfigFile::LoadFrom(const std::string& name, bool useGlue)
         }
         Set(key, line);
     }
+    if (EndedByReadFailure(&f))
+    {
+        return false;
+    }
     m_loadResult = LOADED;
+    return true;
+}
+
+bool ConfigFile::EndedByReadFailure(File* pFile)
+{
+    // The file is there, but what it holds could not be read (a failing
+    // disk, a network folder gone): not a file that ends early, which
+    // would be replaced, but one that was not read, as one not opened.
+    if (pFile->GetReadFailure().empty())
+    {
+        return false;
+    }
+    m_loadResult = NOT_OPENED;
+    m_openFailure = pFile->GetReadFailure();
+    pFile->ReportError("Couldn't read config file.");
     return true;
 }
 

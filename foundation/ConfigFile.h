@@ -20,6 +20,8 @@
 namespace Trevalder
 {
 
+class File;
+
 class ConfigFile
 {
 public:
@@ -33,21 +35,24 @@ public:
     {
         LOADED,      // read whole
         MISSING,     // nothing there by that name
-        NOT_OPENED,  // there, but not opened (see GetOpenFailure)
+        NOT_OPENED,  // there, but not opened, or a read failed (see GetOpenFailure)
         READ_IN_PART // opened, but no version line or a bad line
     };
 
     // False after "Couldn't open config file." (the file is missing, cannot
-    // be opened, is not a plain file, or has no version line), or after "No
+    // be opened, is not a plain file, or has no version line), after
+    // "Couldn't read config file." when a read of it failed, or after "No
     // value for KEY in config file." for a line with a key only; entries set
     // before the failing line stay set.  A named pipe or a device by the name
-    // is never opened, so Load never waits.
+    // is only looked at, without waiting, and never read, so Load never
+    // waits.
     bool Load(const std::string& name);
     // Load of a configuration file packed with the data: the archive's item
     // while the archive is open, else the plain file under the data root.
     bool LoadPacked(const std::string& name);
     LoadResult GetLoadResult() const { return m_loadResult; }
-    // Why the file was NOT_OPENED: the system's cause or "not a plain file".
+    // Why the file was NOT_OPENED: the system's cause (of the open, or of
+    // the read that failed) or "not a plain file".
     const std::string& GetOpenFailure() const { return m_openFailure; }
 
     // False after a report when the file cannot be created or written; the
@@ -74,6 +79,9 @@ public:
 
 private:
     bool LoadFrom(const std::string& name, bool useGlue);
+    // When a read of the file failed: NOT_OPENED with the read's cause,
+    // reported, and true.
+    bool EndedByReadFailure(File* pFile);
 
     Entries m_entries;
     LoadResult m_loadResult;

@@ -190,7 +190,11 @@ bool File::GetInteger(int* pValue)
     std::string line;
     if (!GetDataLine(&line))
     {
-        ReportError("Unexpected end of file, wanted integer.");
+        // A read that failed is not the end of the file; the caller names it.
+        if (GetReadFailure().empty())
+        {
+            ReportError("Unexpected end of file, wanted integer.");
+        }
         return false;
     }
     *pValue = StringToInt(line);
@@ -408,21 +412,60 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? "." : slash == 0 ? "/" : GetFilePath(path);
 }
 
+// Whether the system's rule for links in shared folders (the kernel's
+// protected-symlinks rule) lets this process follow the link at path: in a
+// folder that is both sticky and writable by everyone (a shared install, a
+// shared /tmp), only a link of this process's own user or of the folder's
+// owner is followed, so that another account cannot point a save at the
+// player's files.  The rule holds here whether or not the system enforces
+// it: the save follows links itself, where the system's check never comes.
+// False, with errno set, when the link may not be followed.
+bool MayFollow(const std::string& link, const struct stat& linkStat)
+{
+    if (linkStat.st_uid == geteuid())
+    {
+        return true;
+    }
+    struct stat folder;
+    if (stat(FolderOf(link).c_str(), &folder) != 0)
+    {
+        return false;
+    }
+    const mode_t shared = S_ISVTX | S_IWOTH;
+    if ((folder.st_mode & shared) != shared || folder.st_uid == linkStat.st_uid)
+    {
+        return true;
+    }
+    errno = EACCES;
+    return false;
+}
+
 // The file a save of path replaces: path itself, or, when path is a symbolic
 // link, the file the link names (through a chain of links), so that the link
-// stays a link and the file it names gets the save.  False, with errno set,
-// when a link cannot be read or the chain does not end.
+// stays a link and the file it names gets the save.  Links are followed as
+// the system follows them: at most 40 in a chain, and each only where
+// MayFollow allows it.  False, with errno set, when a link cannot be read or
+// may not be followed, or the chain is longer.
 bool FollowLinks(const std::string& path, std::string* pFile)
 {
     const int MOST_LINKS = 40;
     std::string current = path;
-    for (int link = 0; link < MOST_LINKS; ++link)
+    for (int followed = 0;; ++followed)
     {
         struct stat st;
         if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
         {
             *pFile = current;
             return true;
+        }
+        if (followed == MOST_LINKS)
+        {
+            errno = ELOOP;
+            return false;
+        }
+        if (!MayFollow(current, st))
+        {
+            return false;
         }
         std::vector<char> target(PATH_MAX);
         const ssize_t length = readlink(current.c_str(), &target[0], target.size());
@@ -438,8 +481,21 @@ bool FollowLinks(const std::string& path, std::string* pFile)
         const std::string named(&target[0], static_cast<std::size_t>(length));
         current = named[0] == '/' ? named : FolderOf(current) + "/" + named;
     }
-    errno = ELOOP;
-    return false;
+}
+
+// What a save never replaces: anything but a plain file.  The rename would
+// turn a named pipe, a socket, a device or a folder into a plain file (a
+// link to /dev/null saved through as root would make the machine's
+// /dev/null one), so a save whose target is one is refused, as the reader
+// refuses to read it.
+const char* const NOT_A_PLAIN_FILE = "not a plain file";
+
+// Whether a save may put its file at path: nothing is there, or a plain
+// file is.
+bool IsReplaceable(const std::string& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
 }
 
 // Whether path still names the file open as fd: another save's clean-up may
@@ -569,6 +625,11 @@ bool File::OpenWrite(const std::string& name, int version, bool binary)
     if (!FollowLinks(m_targetPath, &m_targetPath))
     {
         ReportSaveFailure(std::strerror(errno));
+        return false;
+    }
+    if (!IsReplaceable(m_targetPath))
+    {
+        ReportSaveFailure(NOT_A_PLAIN_FILE);
         return false;
     }
 
@@ -708,6 +769,13 @@ bool File::Commit()
     else if (std::fflush(m_pOut) != 0 || fsync(fileno(m_pOut)) != 0)
     {
         failure = std::strerror(errno);
+    }
+    // What stands at the target may have changed since OpenWrite (a named
+    // pipe put in the file's place during play): it is looked at again just
+    // before the rename.
+    else if (!IsReplaceable(m_targetPath))
+    {
+        failure = NOT_A_PLAIN_FILE;
     }
     // The file is renamed while it is still open and locked: once closed,
     // another save's clean-up could take it for a leftover.  Every byte has

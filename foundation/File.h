@@ -6,7 +6,9 @@
 // choice is made once, in the constructor.
 //
 // Only plain files are read: a folder, a named pipe or a device by the name
-// is refused at once (GetOpenFailure says so), never waited on.
+// is refused at once (GetOpenFailure says so), never waited on.  A read
+// that fails ends the reading, but is told from the end of the file
+// (GetReadFailure names its cause).
 //
 // Text mode (the usual one): one value per line.  Lines that are empty, hold
 // only spaces, or begin with "//" after leading spaces are comments and are
@@ -28,7 +30,14 @@
 // failure is reported with the cause the system gave ("No space left on
 // device") and OpenWrite() or Commit() returns false.  A target that is a
 // symbolic link stays one: the save replaces the file the link names, from
-// a temporary file in that file's folder.
+// a temporary file in that file's folder.  Links are followed as the system
+// follows them: at most 40 in a chain, and in a folder that is sticky and
+// writable by everyone only a link of this process's user or of the
+// folder's owner ("Permission denied" for another account's link there).
+// Only a plain file is ever replaced: a target that is a named pipe, a
+// socket, a device or a folder (after the links) is refused, "not a plain
+// file", by OpenWrite and again by Commit just before the rename, and
+// nothing is written or renamed.
 //
 // A save killed mid-write leaves its temporary file (".NAME.vorn-save-" and
 // six letters or digits, a mark no other program's names carry) behind; the
@@ -86,16 +95,25 @@ public:
     static bool IsPlainFile(const std::string& name);
 
     // Opens s_root + name (or the archive item name) and reads the version.
-    // False, with no report, when the file cannot be opened; false after
-    // "Unexpected end of file, wanted integer." when a versioned file has no
-    // data line.  After a failure every read fails.
+    // False, with no report, when the file cannot be opened or a read fails
+    // before the version; false after "Unexpected end of file, wanted
+    // integer." when a versioned file has no data line.  After a failure
+    // every read fails.
     bool OpenRead(const std::string& name, bool binary = false);
 
     // After OpenRead failed: empty when nothing is there by that name,
     // otherwise why what is there was not opened (the system's cause, such
     // as "Permission denied", or "not a plain file": a folder, a named pipe
-    // or a device is never opened for reading, so no read waits on one).
+    // or a device is only looked at, without waiting, and never read, so no
+    // read waits on one).
     std::string GetOpenFailure() const { return m_pImpl->GetOpenFailure(); }
+
+    // Empty unless a read of the file failed (a failing disk, a network
+    // folder gone); then the system's cause ("Input/output error").  A read
+    // that fails ends the reading as the end of the file does, so this tells
+    // the two apart: no line it cut short is handed out, and no "Unexpected
+    // end of file" is reported for it.
+    std::string GetReadFailure() const { return m_pImpl->GetReadFailure(); }
 
     // -1 before OpenRead, NO_VERSION for a file without version.
     int GetVersion() const { return m_version; }
@@ -106,7 +124,8 @@ public:
     bool GetDataLine(std::string* pLine);
 
     // Text mode: the next data line as a number; at the end GetInteger reports
-    // "Unexpected end of file, wanted integer." and GetFloat reports nothing.
+    // "Unexpected end of file, wanted integer." and GetFloat reports nothing;
+    // after a failed read neither reports (see GetReadFailure).
     // Binary mode: four bytes in the host's order; true only when all four
     // were read.  On failure the value is not written.
     bool GetInteger(int* pValue);
@@ -171,7 +190,8 @@ public:
     // versioned file, "// File version follows on next line.", the version
     // and an empty line.  False, after a report naming the cause, when the
     // temporary file cannot be made (a missing or read-only folder, no free
-    // inode, a chain of links that does not end).
+    // inode, a chain of links that does not end), a link may not be
+    // followed, or the target is not a plain file.
     bool OpenWrite(const std::string& name, int version = CURRENT_VERSION, bool binary = false);
 
     // Each returns false, writing nothing, when no output file is open, and
@@ -184,8 +204,10 @@ public:
     bool WriteFloat(float value); // text: "%g", six significant digits
 
     // Ends writing: checks that every write succeeded, flushes and syncs the
-    // temporary file, renames it over the target and closes it.  On failure the target
-    // is left as it was, the reason is reported and the result is false.
+    // temporary file, checks that the target is still a plain file (or not
+    // there), renames the temporary file over it and closes it.  On failure
+    // the target is left as it was, the reason is reported and the result
+    // is false.
     bool Commit();
 
 private:

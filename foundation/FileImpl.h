@@ -23,8 +23,13 @@ public:
     // not be opened; empty when nothing is there (the archive's only failure).
     virtual std::string GetOpenFailure() const { return std::string(); }
 
+    // Why the reading ended before the end of the file: the system's cause
+    // of a read that failed; empty while none has (the archive back end
+    // reads an item it holds, and never fails so).
+    virtual std::string GetReadFailure() const { return std::string(); }
+
     // Replaces *pLine with the next physical line, without its line end;
-    // false when no line is left.
+    // false when no line is left, or a read failed.
     virtual bool GetLine(std::string* pLine) = 0;
 
     // Reads up to n raw bytes into pBytes; the number read (0 at the end).

@@ -1,16 +1,24 @@
 // File back end over a plain file under the data root.
 //
-// Only a plain file is ever opened for reading: a name that is a folder, a
-// named pipe or a device is refused without waiting on it (a named pipe
-// would hold the reader until a writer came), so no read can block.
+// Only a plain file is ever read: a name that is a folder, a named pipe or a
+// device is opened without waiting, seen to be what it is and closed again
+// at once, never read (a named pipe would hold a reader until a writer
+// came), so no read can block.  The name is opened before it is looked at,
+// so what is looked at is what would be read.
+//
+// A read that fails (a failing disk, a network folder gone) ends the
+// reading as the end of the file does, but is told apart from it:
+// GetReadFailure names the system's cause, and the line it cut short is
+// never handed out.
 #ifndef TREVALDER_FILE_IMPL_STD_H
 #define TREVALDER_FILE_IMPL_STD_H
 
 #include "foundation/FileImpl.h"
 
-#include <ext/stdio_filebuf.h>
+#include <cstddef>
 #include <istream>
 #include <memory>
+#include <sys/types.h>
 
 namespace Trevalder
 {
@@ -18,13 +26,21 @@ namespace Trevalder
 class FileImplStd : public FileImpl
 {
 public:
+    // Called, when set, in place of the system's read for every read of a
+    // plain file, with read's arguments and result.  Unset in the game;
+    // tests make reads fail there as a failing disk does.
+    static ssize_t (*s_pRead)(int fd, void* pBytes, std::size_t n);
+
     FileImplStd();
+    ~FileImplStd() override;
 
     bool OpenRead(const std::string& root, const std::string& name, bool binary) override;
     // Empty when the open succeeded or nothing is there by that name (the
     // name, or a folder on its way, missing); otherwise why the file that is
     // there was not opened: the system's cause, or "not a plain file".
     std::string GetOpenFailure() const override { return m_openFailure; }
+    // Empty unless a read failed; then the system's cause.
+    std::string GetReadFailure() const override;
 
     // Lines of any length are read whole; the carriage returns before the
     // line end (or before the end of the file) are dropped.
@@ -36,8 +52,10 @@ public:
     unsigned GetBinaryFileSize() override;
 
 private:
-    // Owns the file's descriptor and closes it when destroyed.
-    std::unique_ptr<__gnu_cxx::stdio_filebuf<char>> m_pBuffer;
+    // The file's bytes, read through s_pRead or the system's read; owns the
+    // file's descriptor and closes it when destroyed.
+    class Buffer;
+    std::unique_ptr<Buffer> m_pBuffer;
     std::istream m_in;
     std::string m_openFailure;
 };

@@ -1,4 +1,5 @@
 #include "engine/GameState.h"
+#include "support/FailingDisk.h"
 #include "support/FileRoot.h"
 #include "support/PlainUser.h"
 #include "support/ReportCapture.h"
@@ -7,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Trevalder;
 
@@ -34,6 +38,17 @@ protected:
             start = end + 1;
         }
         return lines;
+    }
+
+    // The game's own "gs.cfg" with progress in it: the level reached, the
+    // mouse chosen.  Its text.
+    std::string SaveProgress(float realLevel)
+    {
+        GameState written;
+        written.SetName("gs.cfg");
+        written.Set("real_level", realLevel);
+        written.Set("control_style", std::string("mouse"));
+        return m_dir.Read("gs.cfg");
     }
 };
 
@@ -119,11 +134,7 @@ TEST_F(GameStateTest, AnEntryHeldUnsavedPlaysNoPartInTheFilesCheck)
 // start finds only them.
 TEST_F(GameStateTest, AFileReadOnlyInPartIsReplacedByTheDefaults)
 {
-    GameState written;
-    written.SetName("gs.cfg");
-    written.Set("real_level", 4.0f);
-    written.Set("control_style", std::string("mouse"));
-    const std::string byTheGame = m_dir.Read("gs.cfg");
+    const std::string byTheGame = SaveProgress(4.0f);
     // A hand edit without a value, and the game's own file with a bad line
     // added after its value.
     for (const std::string& text : {std::string("11\nreal_level 99\nhiscore 99999\nx\n"), byTheGame + "x\n"})
@@ -258,6 +269,74 @@ TEST_F(GameStateTest, AFileThatCannotBeOpenedIsKeptAsItIs)
     EXPECT_TRUE(state.Load());
     EXPECT_EQ(state.GetFloat("hiscore"), 900.0f);
     EXPECT_TRUE(state.Save());
+}
+
+// A "gs.cfg" whose reading fails (a failing disk, a network folder gone),
+// wherever in the file that comes, is no file changed outside the game: its
+// progress is not wiped.  The failure is reported once with its cause, the
+// file stays exactly as it is, and no save of that run replaces it (each
+// refused save reported); once the disk reads again, the progress is there.
+TEST_F(GameStateTest, AFileWhoseReadingFailsIsKeptAsItIs)
+{
+    const std::string saved = SaveProgress(6.0f);
+    const std::string path = m_dir.Path() + "gs.cfg";
+    const std::vector<off_t> readables = {0, 20, static_cast<off_t>(saved.size() / 2),
+                                          static_cast<off_t>(saved.size())};
+    for (off_t readable : readables)
+    {
+        SCOPED_TRACE(readable);
+        ReportCapture reports;
+        GameState state;
+        state.SetName("gs.cfg");
+        {
+            FailingDisk disk(path, readable);
+            EXPECT_FALSE(state.Load());
+            EXPECT_GE(FailingDisk::Failures(), 1);
+            ASSERT_EQ(reports.Lines().size(), 3u);
+            EXPECT_EQ(reports.Lines()[0].rfind("gs.cfg, Line ", 0), 0u) << reports.Lines()[0];
+            EXPECT_EQ(reports.Lines()[1], "Couldn't read config file.");
+            EXPECT_EQ(reports.Lines()[2], "Couldn't read config file gs.cfg (" + std::string(std::strerror(EIO)) +
+                                              "): it is kept as it is, and the game plays on without saving.");
+            EXPECT_EQ(state.Get("control_style"), "rkeys");
+            EXPECT_EQ(state.Get("real_level"), "");
+        }
+        state.Set("camera_style", std::string("fixed"));
+        EXPECT_FALSE(state.Save());
+        EXPECT_EQ(std::count(reports.Lines().begin(), reports.Lines().end(),
+                             "Not saving gs.cfg: it could not be read, so it is kept as it is."),
+                  2);
+        EXPECT_EQ(m_dir.Read("gs.cfg"), saved);
+    }
+    GameState mended;
+    mended.SetName("gs.cfg");
+    EXPECT_TRUE(mended.Load());
+    EXPECT_EQ(mended.GetFloat("real_level"), 6.0f);
+}
+
+// In a game folder that other accounts may write to (sticky and writable by
+// everyone, as a shared install may be), another account makes "gs.cfg" a
+// link to a file of the player's own.  Whatever the load makes of that
+// file, the player's game never saves through the link: the file stays as
+// it was, and the link stays.
+TEST_F(GameStateTest, AnotherAccountsLinkInASharedFolderIsNeverSavedThrough)
+{
+    m_dir.Write("notes.txt", "my own notes\n");
+    const std::string shared = m_dir.Path() + "game";
+    std::filesystem::create_directory(shared);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    std::filesystem::create_symlink("../notes.txt", shared + "/gs.cfg");
+    const uid_t anotherAccount = 65534;
+    ASSERT_EQ(lchown((shared + "/gs.cfg").c_str(), anotherAccount, anotherAccount), 0);
+    ReportCapture reports;
+    ASSERT_TRUE(RunAsPlainUser([&] {
+        GameState state;
+        state.SetName("game/gs.cfg");
+        EXPECT_FALSE(state.Load());
+        state.Set("control_style", std::string("mouse"));
+        EXPECT_FALSE(state.Save());
+    }));
+    EXPECT_EQ(m_dir.Read("notes.txt"), "my own notes\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(shared + "/gs.cfg"));
 }
 
 // The README's "Saved progress": "gs.cfg" deleted while the game runs comes

@@ -2,6 +2,7 @@
 #include "foundation/FileImplGlue.h"
 #include "foundation/GlueFileMem.h"
 #include "support/EngineFixture.h"
+#include "support/FailingDisk.h"
 #include "support/FileSizeLimit.h"
 #include "support/PlainUser.h"
 #include "support/ReportCapture.h"
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -195,9 +198,11 @@ TEST_F(KeymapTest, ShippedKeyMapBindsEveryUsedFunctionToItsOwnKey)
 } // namespace
 
 // A "keymap.cfg" that is there but cannot be opened (perhaps the player's own
-// bindings, unreadable by this account, or no plain file at all) is never
-// waited on and left as it is: the default key map packed with our data is
-// played with, and a key rebound in play is not saved over the file.
+// bindings, unreadable by this account, or no plain file at all), or whose
+// reading fails part-way (a failing disk), is never waited on and left as
+// it is: the default key map packed with our data is played with (none of
+// the keys read before a failure among them), and a key rebound in play is
+// not saved over the file.
 TEST_F(KeymapTest, AFileThatCannotBeOpenedIsKeptAndTheDefaultKeysAreUsed)
 {
     std::filesystem::copy_file(std::string(VORN_BUILD_DIR) + "/data.glue", m_dir.Path() + "data.glue");
@@ -205,18 +210,16 @@ TEST_F(KeymapTest, AFileThatCannotBeOpenedIsKeptAndTheDefaultKeysAreUsed)
     Keymap defaults;
     ASSERT_TRUE(defaults.Load("default.cfg"));
     ASSERT_TRUE(FileImplGlue::OpenGlueFile("data.glue", new GlueFileMem));
+    const std::string bindings = "// keys\n11\n\n0 105\n1 107\n2 106\n3 108\n4 32\n5 117\n11 111\n";
 
-    const std::string path = m_dir.Path() + "keymap.cfg";
-    for (UnopenableFile::Kind kind : UnopenableFile::Kinds())
-    {
-        std::filesystem::remove(path);
-        UnopenableFile file(kind, path, "// keys\n11\n\n0 105\n1 107\n2 106\n3 108\n4 32\n5 117\n11 111\n");
-        SCOPED_TRACE(file.What());
+    // Loaded and played as a player's own account would: the defaults, and
+    // BLUE rebound to m but not saved.
+    auto playsWithTheDefaults = [&](const std::string& cause) {
         ReportCapture reports;
         Keymap map;
         ASSERT_TRUE(RunAsPlainUser([&] {
             ASSERT_TRUE(map.Load("keymap.cfg"));
-            EXPECT_TRUE(reports.Has("Couldn't read key config file keymap.cfg (" + file.Cause() +
+            EXPECT_TRUE(reports.Has("Couldn't read key config file keymap.cfg (" + cause +
                                     "): it is kept as it is, and the default keys are used without saving."));
             for (int f = Keymap::PLUS_UP; f <= Keymap::Z; ++f)
             {
@@ -226,7 +229,25 @@ TEST_F(KeymapTest, AFileThatCannotBeOpenedIsKeptAndTheDefaultKeysAreUsed)
             EXPECT_TRUE(reports.Has("Not saving keymap.cfg: it could not be read, so it is kept as it is."));
         }));
         EXPECT_EQ(map.GetChar(Keymap::BLUE), 'm');
+    };
+
+    const std::string path = m_dir.Path() + "keymap.cfg";
+    for (UnopenableFile::Kind kind : UnopenableFile::Kinds())
+    {
+        std::filesystem::remove(path);
+        UnopenableFile file(kind, path, bindings);
+        SCOPED_TRACE(file.What());
+        playsWithTheDefaults(file.Cause());
         EXPECT_TRUE(file.IsUntouched());
     }
-}
 
+    std::filesystem::remove(path);
+    m_dir.Write("keymap.cfg", bindings);
+    {
+        SCOPED_TRACE("a file whose reading fails");
+        FailingDisk disk(path, static_cast<off_t>(bindings.find("4 32")));
+        playsWithTheDefaults(std::strerror(EIO));
+        EXPECT_GE(FailingDisk::Failures(), 1);
+    }
+    EXPECT_EQ(m_dir.Read("keymap.cfg"), bindings);
+}

@@ -155,12 +155,18 @@ TEST_F(ConfigFileTest, FailedSaveKeepsTheOldFile)
                                         "no/such/folder/gs.cfg, Line 0: ", "Couldn't open config file for writing."}),
               capture.Lines());
 
-    // The final rename fails when a folder stands where the file would go.
+    // A folder where the file would go is no plain file: refused before
+    // anything is written.
     capture.Clear();
     std::filesystem::create_directories(m_dir.Path() + "gs.cfg");
     EXPECT_FALSE(config.Save("gs.cfg"));
-    ASSERT_EQ(2u, capture.Lines().size());
-    EXPECT_EQ(0u, capture.Lines()[1].find("Couldn't save "));
+    EXPECT_EQ((std::vector<std::string>{
+                  "gs.cfg, Line 0: ",
+                  "Couldn't save " + m_dir.Path() + "gs.cfg (not a plain file); the old file is kept.",
+                  "gs.cfg, Line 0: ",
+                  "Couldn't open config file for writing.",
+              }),
+              capture.Lines());
     EXPECT_TRUE(std::filesystem::is_directory(m_dir.Path() + "gs.cfg"));
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(m_dir.Path()), {}));
 }

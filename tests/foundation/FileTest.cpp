@@ -1,6 +1,8 @@
 #include "foundation/File.h"
+#include "support/FailingDisk.h"
 #include "support/FileRoot.h"
 #include "support/FileSizeLimit.h"
+#include "support/PlainUser.h"
 #include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,10 @@
 #include <filesystem>
 #include <future>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Trevalder;
@@ -22,17 +28,23 @@ namespace
 class FileTest : public FileRootTest
 {
 protected:
-    // The names in the temporary folder, to find left-over temporary files.
-    std::vector<std::string> FolderNames()
+    // The names in the temporary folder (or a folder in it), to find
+    // left-over temporary files; sorted.
+    std::vector<std::string> FolderNames(const std::string& folder = "")
     {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path()))
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path() + folder))
         {
             names.push_back(entry.path().filename().string());
         }
+        std::sort(names.begin(), names.end());
         return names;
     }
 };
+
+// An account other than the one the tests run as (the usual "nobody"):
+// the owner of a file or a link that is not the player's.
+const uid_t ANOTHER_ACCOUNT = 65534;
 } // namespace
 
 TEST_F(FileTest, DataLinesSkipCommentsAndBlanksAndAreTrimmed)
@@ -133,6 +145,69 @@ TEST_F(FileTest, NumbersInTextMode)
     EXPECT_EQ(9, i);
     std::vector<std::string> expected = {"n.txt, Line 4: ", "Unexpected end of file, wanted integer."};
     EXPECT_EQ(expected, capture.Lines());
+}
+
+// A read that fails (a failing disk) ends the reading as the end of the
+// file does, but is told from it: GetReadFailure names the system's cause,
+// the line it cut short is never handed out, and nothing is reported as an
+// unexpected end of the file.  Wherever the failure comes, the lines read
+// whole before it are all that is read.
+TEST_F(FileTest, AFailedReadIsToldFromTheEndOfTheFile)
+{
+    const std::string text = "11\nfirst line\nsecond line\n";
+    m_dir.Write("d.txt", text);
+    struct Case
+    {
+        off_t readable; // bytes read before the failure
+        bool opened;    // the version was read
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {0, false, {}},
+        {1, false, {}}, // within the version's line
+        {3, true, {}},
+        {8, true, {}}, // within the first line
+        {14, true, {"first line"}},
+        {static_cast<off_t>(text.size()), true, {"first line", "second line"}}, // where the end would be
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.readable);
+        FailingDisk disk(m_dir.Path() + "d.txt", c.readable);
+        ReportCapture capture;
+        File f;
+        EXPECT_EQ(f.OpenRead("d.txt"), c.opened);
+        EXPECT_EQ(ReadDataLines(&f), c.lines);
+        int value = -1;
+        EXPECT_FALSE(f.GetInteger(&value));
+        EXPECT_EQ(value, -1);
+        EXPECT_EQ(f.GetReadFailure(), std::strerror(EIO));
+        EXPECT_EQ(f.GetOpenFailure(), "");
+        EXPECT_EQ(capture.Lines(), std::vector<std::string>{});
+        EXPECT_GE(FailingDisk::Failures(), 1);
+    }
+
+    // Binary reads hand out the bytes read before the failure, then none.
+    {
+        FailingDisk disk(m_dir.Path() + "d.txt", 5);
+        File f(false);
+        ASSERT_TRUE(f.OpenRead("d.txt", File::BINARY));
+        unsigned char bytes[64];
+        EXPECT_EQ(f.GetBinary(sizeof(bytes), bytes), 5u);
+        EXPECT_EQ(f.GetBinary(sizeof(bytes), bytes), 0u);
+        EXPECT_EQ(f.GetReadFailure(), std::strerror(EIO));
+    }
+
+    // The true end of the file is no failure.
+    ReportCapture capture;
+    File f;
+    ASSERT_TRUE(f.OpenRead("d.txt"));
+    EXPECT_EQ(ReadDataLines(&f), (std::vector<std::string>{"first line", "second line"}));
+    int value = -1;
+    EXPECT_FALSE(f.GetInteger(&value));
+    EXPECT_EQ(f.GetReadFailure(), "");
+    EXPECT_EQ(capture.Lines(),
+              (std::vector<std::string>{"d.txt, Line 3: ", "Unexpected end of file, wanted integer."}));
 }
 
 TEST_F(FileTest, ErrorReportNamesTheFileAndPhysicalLine)
@@ -326,17 +401,24 @@ TEST_F(FileTest, FailedSaveKeepsTheOldFile)
     std::vector<std::string> expected = {"keep.cfg"};
     EXPECT_EQ(expected, FolderNames());
 
-    // The rename itself can fail too (here the target is a folder).
-    std::filesystem::create_directories(m_dir.Path() + "taken");
+    // The rename itself can fail too: in a shared folder (sticky, and
+    // writable by everyone) a player may not replace another account's file.
+    const std::string shared = m_dir.Path() + "shared";
+    m_dir.Write("shared/taken.cfg", "another's\n");
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(chown(shared.c_str(), ANOTHER_ACCOUNT, ANOTHER_ACCOUNT), 0);
+    ASSERT_EQ(chown((shared + "/taken.cfg").c_str(), ANOTHER_ACCOUNT, ANOTHER_ACCOUNT), 0);
     capture.Clear();
-    {
+    ASSERT_TRUE(RunAsPlainUser([&] {
         File f(false);
-        ASSERT_TRUE(f.OpenWrite("taken", 0, false));
+        ASSERT_TRUE(f.OpenWrite("shared/taken.cfg", 0, false));
         EXPECT_FALSE(f.Commit());
-    }
-    EXPECT_EQ(2u, capture.Lines().size());
-    EXPECT_TRUE(std::filesystem::is_directory(m_dir.Path() + "taken"));
-    EXPECT_EQ(2u, FolderNames().size());
+    }));
+    ASSERT_EQ(2u, capture.Lines().size());
+    EXPECT_EQ(capture.Lines()[1], "Couldn't save " + shared + "/taken.cfg (" + std::strerror(EPERM) +
+                                      "); the old file is kept.");
+    EXPECT_EQ("another's\n", m_dir.Read("shared/taken.cfg"));
+    EXPECT_EQ(std::vector<std::string>{"taken.cfg"}, FolderNames("shared"));
 
     // A folder that does not exist cannot be written to at all.
     File f(false);
@@ -558,6 +640,195 @@ TEST_F(FileTest, ASaveThroughALinkReplacesTheFileItNames)
     EXPECT_NE(capture.Lines()[1].find("(" + std::string(std::strerror(ELOOP)) + ")"), std::string::npos)
         << capture.Lines()[1];
     EXPECT_TRUE(std::filesystem::is_symlink(root + "gs.cfg"));
+}
+
+// A chain of links leads a save as far as it leads an open: 40 links to
+// the file at their end, and a 41st is refused, with the system's cause.
+TEST_F(FileTest, ASaveFollowsAsManyLinksAsTheSystemDoes)
+{
+    for (int links : {40, 41})
+    {
+        SCOPED_TRACE(links);
+        const std::string folder = "chain" + std::to_string(links) + "/";
+        m_dir.Write(folder + "end.cfg", "old\n");
+        for (int i = 0; i < links; ++i)
+        {
+            const std::string next = i + 1 < links ? "link" + std::to_string(i + 1) : "end.cfg";
+            std::filesystem::create_symlink(next, m_dir.Path() + folder + "link" + std::to_string(i));
+        }
+        const int fd = open((m_dir.Path() + folder + "link0").c_str(), O_RDONLY | O_CLOEXEC);
+        const int openError = errno;
+        const bool opened = fd >= 0;
+        if (opened)
+        {
+            close(fd);
+        }
+        EXPECT_EQ(opened, links == 40);
+
+        ReportCapture capture;
+        File f(false);
+        const bool saved = f.OpenWrite(folder + "link0", 0, false) && f.Write("new") && f.Commit();
+        EXPECT_EQ(saved, opened);
+        EXPECT_EQ(m_dir.Read(folder + "end.cfg"), saved ? "// link0\nnew\n" : "old\n");
+        EXPECT_TRUE(std::filesystem::is_symlink(m_dir.Path() + folder + "link0"));
+        if (!opened)
+        {
+            ASSERT_EQ(capture.Lines().size(), 2u);
+            EXPECT_NE(capture.Lines()[1].find("(" + std::string(std::strerror(openError)) + ")"), std::string::npos)
+                << capture.Lines()[1];
+        }
+    }
+}
+
+// In a folder that is sticky and writable by everyone (a shared install), a
+// link is followed only where the system's rule for such folders lets an
+// open follow it: a link of the player's own, or of the folder's owner.
+// Another account's link there, pointing at the player's file, is refused
+// ("Permission denied"), and the file stays as it was; so is a chain with
+// such a link anywhere in it.  Outside such folders every link is followed.
+TEST_F(FileTest, ASaveFollowsAnotherAccountsLinkOnlyWhereTheSystemWould)
+{
+    const uid_t mine = geteuid();
+    struct Case
+    {
+        const char* how;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const std::vector<Case> cases = {
+        {"another's link in a shared folder", 01777, mine, ANOTHER_ACCOUNT, false},
+        {"my own link in a shared folder", 01777, mine, mine, true},
+        {"the shared folder's owner's link", 01777, ANOTHER_ACCOUNT, ANOTHER_ACCOUNT, true},
+        {"another's link in a folder everyone may write to, not sticky", 0777, mine, ANOTHER_ACCOUNT, true},
+        {"another's link in a sticky folder only its group may write to", 01775, mine, ANOTHER_ACCOUNT, true},
+    };
+    const std::string shared = m_dir.Path() + "shared";
+    for (const Case& c : cases)
+    {
+        for (bool chained : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.how) + (chained ? ", reached through my own link" : ""));
+            m_dir.Write("mine.cfg", "my own\n");
+            std::filesystem::remove_all(shared);
+            std::filesystem::create_directory(shared);
+            std::filesystem::create_symlink("../mine.cfg", shared + "/gs.cfg");
+            ASSERT_EQ(lchown((shared + "/gs.cfg").c_str(), c.linkOwner, c.linkOwner), 0);
+            ASSERT_EQ(chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+            ASSERT_EQ(chmod(shared.c_str(), c.folderMode), 0);
+            std::filesystem::remove(m_dir.Path() + "gs.cfg");
+            if (chained)
+            {
+                std::filesystem::create_symlink("shared/gs.cfg", m_dir.Path() + "gs.cfg");
+            }
+            const std::string name = chained ? "gs.cfg" : "shared/gs.cfg";
+
+            ReportCapture capture;
+            File f(false);
+            const bool saved = f.OpenWrite(name, 0, false) && f.Write("saved") && f.Commit();
+            EXPECT_EQ(saved, c.followed);
+            EXPECT_EQ(m_dir.Read("mine.cfg"), c.followed ? "// " + name.substr(name.rfind('/') + 1) + "\nsaved\n"
+                                                         : std::string("my own\n"));
+            EXPECT_TRUE(std::filesystem::is_symlink(shared + "/gs.cfg"));
+            EXPECT_EQ(FolderNames("shared"), std::vector<std::string>{"gs.cfg"});
+            if (!c.followed)
+            {
+                ASSERT_EQ(capture.Lines().size(), 2u);
+                EXPECT_EQ(capture.Lines()[1], "Couldn't save " + m_dir.Path() + name + " (" +
+                                                  std::strerror(EACCES) + "); the old file is kept.");
+            }
+        }
+    }
+}
+
+namespace
+{
+// What a save never replaces, made at a path: things that are no plain file.
+struct NotAPlainFile
+{
+    const char* what;
+    bool (*make)(const std::string& path);
+};
+
+bool MakeSocket(const std::string& path)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path))
+    {
+        return false;
+    }
+    std::strcpy(address.sun_path, path.c_str());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    if (fd >= 0)
+    {
+        close(fd);
+    }
+    return bound;
+}
+
+const NotAPlainFile NOT_PLAIN_FILES[] = {
+    {"a named pipe", [](const std::string& path) { return mkfifo(path.c_str(), 0644) == 0; }},
+    {"a socket", MakeSocket},
+    // The null device's own numbers: what a link to /dev/null leads to.
+    {"a device", [](const std::string& path) { return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
+    {"a folder", [](const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }},
+};
+} // namespace
+
+// A save never turns what is not a plain file into one: a named pipe, a
+// socket, a device or a folder, as the target or at the end of its links,
+// stays as it was; the save is refused, "not a plain file", and nothing is
+// written beside it.  What was a plain file when the save began is looked
+// at again just before the rename: a named pipe put in its place meanwhile
+// stays too.
+TEST_F(FileTest, ASaveNeverReplacesWhatIsNotAPlainFile)
+{
+    const std::string root = m_dir.Path();
+    std::filesystem::create_directory(root + "special");
+    for (const NotAPlainFile& special : NOT_PLAIN_FILES)
+    {
+        for (const char* name : {"special/node", "gs.cfg"})
+        {
+            SCOPED_TRACE(std::string(special.what) + " saved as " + name);
+            std::filesystem::remove_all(root + "special/node");
+            ASSERT_TRUE(special.make(root + "special/node"));
+            std::filesystem::remove(root + "gs.cfg");
+            std::filesystem::create_symlink("special/node", root + "gs.cfg");
+            struct stat before;
+            ASSERT_EQ(lstat((root + "special/node").c_str(), &before), 0);
+
+            ReportCapture capture;
+            File f(false);
+            EXPECT_FALSE(f.OpenWrite(name, 0, false));
+            EXPECT_FALSE(f.Commit());
+            ASSERT_EQ(capture.Lines().size(), 2u);
+            EXPECT_EQ(capture.Lines()[1],
+                      "Couldn't save " + root + "special/node (not a plain file); the old file is kept.");
+            struct stat after;
+            ASSERT_EQ(lstat((root + "special/node").c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(FolderNames("special"), std::vector<std::string>{"node"});
+            EXPECT_TRUE(std::filesystem::is_symlink(root + "gs.cfg"));
+        }
+    }
+
+    std::filesystem::remove(root + "gs.cfg");
+    m_dir.Write("gs.cfg", "old\n");
+    ReportCapture capture;
+    File f(false);
+    ASSERT_TRUE(f.OpenWrite("gs.cfg", 0, false));
+    ASSERT_TRUE(f.Write("new"));
+    std::filesystem::remove(root + "gs.cfg");
+    ASSERT_EQ(mkfifo((root + "gs.cfg").c_str(), 0644), 0);
+    EXPECT_FALSE(f.Commit());
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_EQ(capture.Lines()[1], "Couldn't save " + root + "gs.cfg (not a plain file); the old file is kept.");
+    EXPECT_EQ(std::filesystem::status(root + "gs.cfg").type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"gs.cfg", "special"}));
 }
 
 // Every failed save names the cause the system gave, whether the temporary

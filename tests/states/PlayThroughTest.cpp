@@ -617,6 +617,61 @@ TEST_F(PlayThrough, TheReadmesGameCfgExampleSetsTheLevelTime)
     EXPECT_EQ(ER()->GetLevelTimer()->GetPowerTime(), 60.0f);
 }
 
+// The README: "restart level ... The crates stay where you moved them;
+// only a game over puts them back where they stood when the level began",
+// and after a game over "A new game started there plays that level afresh:
+// every crate is back where it stood".  In level 1 a crate carried and
+// dropped stays where it was dropped through a restart, and after the time
+// runs out, Space on the title and Space on the level's number, it stands
+// where it stood at the start again.
+TEST_F(PlayThrough, RestartLevelKeepsTheCratesWhereAGameOverPutsThemBack)
+{
+    const std::vector<std::string> kept =
+        ReadmeWords("The pause menu", "\\*\\*(restart level)\\*\\*: asks first .*? The crates stay where you moved "
+                                      "them; only a (game over) puts them back where they stood when the level began");
+    const std::vector<std::string> afresh =
+        ReadmeWords("The game", "A new game started there plays that level afresh: every crate is back where it "
+                                "stood when the level began \\(\\*\\*(restart level)\\*\\* on the pause menu keeps the "
+                                "crates where you moved them\\)");
+    ASSERT_EQ(kept.size() + afresh.size(), 3u) << "README.md no longer says what becomes of the crates";
+    m_dir.Write("game.cfg", "1\n\ngame_over_max 1\ngame_over_text_time 1\n");
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
+    TakeableCrate* pCrate = 0;
+    Orientation start;
+    ASSERT_NO_FATAL_FAILURE(CarryTheCrateAhead(&pCrate, &start));
+    const Orientation dropped = *pCrate->GetOrientation();
+    ASSERT_FALSE(dropped == start);
+    // Where the level's crates stand: one where the crate was dropped, or
+    // one where it stood.
+    auto cratesAt = [&](const Orientation& at) {
+        const std::vector<TakeableCrate*> crates = InRoom<TakeableCrate>();
+        return std::count_if(crates.begin(), crates.end(),
+                             [&](TakeableCrate* p) { return *p->GetOrientation() == at; });
+    };
+
+    // Paused: restart level, yes restart; the level's number, then Space.
+    for (char key : {' ', 's', 'e', 's', 'e'})
+    {
+        Type(key);
+    }
+    ASSERT_TRUE(FramesUntil(EngineStateShowLevel::Name, 90));
+    Type(' ');
+    ASSERT_TRUE(Current(EngineRunning::Name));
+    EXPECT_EQ(cratesAt(dropped), 1);
+    EXPECT_EQ(cratesAt(start), 0);
+
+    // The time runs out: the game over, the title, Space and Space.
+    ER()->GetLevelTimer()->SetPowerTime(0.05f);
+    ASSERT_TRUE(FramesUntil(EngineDeadState::Name, 30));
+    ASSERT_TRUE(FramesUntil(EngineStateTitle::Name, 200));
+    Type(' ');
+    Type(' ');
+    ASSERT_TRUE(Current(EngineRunning::Name));
+    EXPECT_EQ(ER()->GetLevel()->GetId(), 0);
+    EXPECT_EQ(cratesAt(start), 1);
+    EXPECT_EQ(cratesAt(dropped), 0);
+}
+
 TEST_F(PlayThrough, TheTimeRunsOutThenAnIdleTitleShowsTheDemo)
 {
     // Short times where the game lets them be set.

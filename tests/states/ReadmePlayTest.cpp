@@ -1,8 +1,10 @@
 // What README.md tells a player about play, checked by playing the
-// generated levels of our data: which way a blocked stupid turns, the
-// shed's open side, the ramp's low end, the follow camera, the pick-ups,
-// the cameras that come with the controls, where the pause menus open and
-// the bearings the direction keys keep.  Where the README names a
+// generated levels of our data: how many stupids a level brings, which way
+// a blocked stupid turns, the shed's open side, the ramp's low end, the
+// follow camera, the pick-ups, the cameras that come with the controls,
+// where the pause menus open and the bearings the direction keys keep
+// (what a restart and a game over do with the crates is played from the
+// title, in PlayThroughTest.cpp).  Where the README names a
 // direction, a number, a key or an item, the test reads the word from the
 // README, so that the two cannot drift apart.
 #include "engine/FirstPersonCamera.h"
@@ -334,6 +336,60 @@ TEST_F(ReadmePlay, ABlockedStupidTurnsTheWayTheReadmeSays)
                 walking[i]->SetState(OUT_OF_PLAY);
             }
         }
+    }
+}
+
+// "the level's others follow, two seconds apart: level 1 has one stupid,
+// each level after it one more, up to ten (from level 10 on)": the stupids
+// that come out in levels 1 and 2 as they are played, two seconds apart,
+// and the stupids of the levels where the count stops growing and after.
+TEST_F(ReadmePlay, EachLevelBringsTheStupidsTheReadmeSays)
+{
+    const std::vector<std::string> words =
+        ReadmeWords("The game", "follow, (\\w+) seconds apart: level 1 has (\\w+) stupid, each level after it (\\w+) "
+                                "more, up to (\\w+) \\(from level (\\d+) on\\)");
+    ASSERT_EQ(words.size(), 5u) << "README.md no longer says how many stupids a level brings";
+    const std::map<std::string, int> numbers = {{"one", 1}, {"two", 2}, {"ten", 10}};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        ASSERT_EQ(numbers.count(words[i]), 1u) << words[i];
+    }
+    const int apart = numbers.at(words[0]);
+    const int most = numbers.at(words[3]);
+    const int fullFrom = std::stoi(words[4]);
+    // The README's count for a level, numbered from 1 as the game shows it.
+    auto readmeCount = [&](int level) {
+        return std::min(numbers.at(words[1]) + numbers.at(words[2]) * (level - 1), most);
+    };
+    EXPECT_EQ(readmeCount(fullFrom), most);
+    EXPECT_LT(readmeCount(fullFrom - 1), most);
+
+    for (int level : {1, 2})
+    {
+        SCOPED_TRACE(level);
+        ASSERT_NO_FATAL_FAILURE(Enter(level - 1));
+        std::vector<int> cameOut; // the frame each stupid came out on
+        std::vector<Stupid*> asleep = ObjectsOf<Stupid>(m_pRunning->GetLevel());
+        for (int frame = 0; frame < 400 && !asleep.empty(); ++frame)
+        {
+            Frame();
+            const auto out = std::partition(asleep.begin(), asleep.end(),
+                                            [](Stupid* pStupid) { return pStupid->GetState() != UNKNOWN; });
+            cameOut.insert(cameOut.end(), static_cast<size_t>(asleep.end() - out), frame);
+            asleep.erase(out, asleep.end());
+        }
+        EXPECT_TRUE(asleep.empty());
+        EXPECT_EQ(static_cast<int>(cameOut.size()), readmeCount(level));
+        for (size_t i = 1; i < cameOut.size(); ++i)
+        {
+            EXPECT_NEAR((cameOut[i] - cameOut[i - 1]) * FRAME_STEP, apart, 1.5 * FRAME_STEP);
+        }
+    }
+    for (int level : {fullFrom, fullFrom + 1})
+    {
+        SCOPED_TRACE(level);
+        ASSERT_NO_FATAL_FAILURE(Enter(level - 1));
+        EXPECT_EQ(static_cast<int>(ObjectsOf<Stupid>(m_pRunning->GetLevel()).size()), readmeCount(level));
     }
 }
 
