@@ -320,6 +320,10 @@ TEST_F(GameStateTest, AFileWhoseReadingFailsIsKeptAsItIs)
 // it was, and the link stays.
 TEST_F(GameStateTest, AnotherAccountsLinkInASharedFolderIsNeverSavedThrough)
 {
+    if (geteuid() != 0)
+    {
+        GTEST_SKIP() << "only root makes links of another account";
+    }
     m_dir.Write("notes.txt", "my own notes\n");
     const std::string shared = m_dir.Path() + "game";
     std::filesystem::create_directory(shared);

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <future>
+#include <iostream>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -45,6 +46,13 @@ protected:
 // An account other than the one the tests run as (the usual "nobody"):
 // the owner of a file or a link that is not the player's.
 const uid_t ANOTHER_ACCOUNT = 65534;
+
+// Whether the tests may make files and links of another account, and
+// device nodes: only as root (the tests run as root in CI).
+bool RunsAsRoot()
+{
+    return geteuid() == 0;
+}
 } // namespace
 
 TEST_F(FileTest, DataLinesSkipCommentsAndBlanksAndAreTrimmed)
@@ -401,14 +409,27 @@ TEST_F(FileTest, FailedSaveKeepsTheOldFile)
     std::vector<std::string> expected = {"keep.cfg"};
     EXPECT_EQ(expected, FolderNames());
 
-    // The rename itself can fail too: in a shared folder (sticky, and
-    // writable by everyone) a player may not replace another account's file.
+    // A folder that does not exist cannot be written to at all.
+    File f(false);
+    EXPECT_FALSE(f.OpenWrite("no/such/folder.cfg", 0, false));
+    EXPECT_FALSE(f.Write("x"));
+}
+
+// The rename itself can fail too: in a shared folder (sticky, and writable
+// by everyone) a player may not replace another account's file.  The old
+// file stays, and so does nothing of the save.
+TEST_F(FileTest, AFailedRenameKeepsTheOldFile)
+{
+    if (!RunsAsRoot())
+    {
+        GTEST_SKIP() << "only root makes files of another account";
+    }
     const std::string shared = m_dir.Path() + "shared";
     m_dir.Write("shared/taken.cfg", "another's\n");
     ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
     ASSERT_EQ(chown(shared.c_str(), ANOTHER_ACCOUNT, ANOTHER_ACCOUNT), 0);
     ASSERT_EQ(chown((shared + "/taken.cfg").c_str(), ANOTHER_ACCOUNT, ANOTHER_ACCOUNT), 0);
-    capture.Clear();
+    ReportCapture capture;
     ASSERT_TRUE(RunAsPlainUser([&] {
         File f(false);
         ASSERT_TRUE(f.OpenWrite("shared/taken.cfg", 0, false));
@@ -419,11 +440,6 @@ TEST_F(FileTest, FailedSaveKeepsTheOldFile)
                                       "); the old file is kept.");
     EXPECT_EQ("another's\n", m_dir.Read("shared/taken.cfg"));
     EXPECT_EQ(std::vector<std::string>{"taken.cfg"}, FolderNames("shared"));
-
-    // A folder that does not exist cannot be written to at all.
-    File f(false);
-    EXPECT_FALSE(f.OpenWrite("no/such/folder.cfg", 0, false));
-    EXPECT_FALSE(f.Write("x"));
 }
 
 // A save killed mid-write leaves its temporary file; the next save of the
@@ -688,6 +704,10 @@ TEST_F(FileTest, ASaveFollowsAsManyLinksAsTheSystemDoes)
 // such a link anywhere in it.  Outside such folders every link is followed.
 TEST_F(FileTest, ASaveFollowsAnotherAccountsLinkOnlyWhereTheSystemWould)
 {
+    if (!RunsAsRoot())
+    {
+        GTEST_SKIP() << "only root makes links of another account";
+    }
     const uid_t mine = geteuid();
     struct Case
     {
@@ -749,6 +769,7 @@ struct NotAPlainFile
 {
     const char* what;
     bool (*make)(const std::string& path);
+    bool needsRoot;
 };
 
 bool MakeSocket(const std::string& path)
@@ -770,11 +791,11 @@ bool MakeSocket(const std::string& path)
 }
 
 const NotAPlainFile NOT_PLAIN_FILES[] = {
-    {"a named pipe", [](const std::string& path) { return mkfifo(path.c_str(), 0644) == 0; }},
-    {"a socket", MakeSocket},
+    {"a named pipe", [](const std::string& path) { return mkfifo(path.c_str(), 0644) == 0; }, false},
+    {"a socket", MakeSocket, false},
     // The null device's own numbers: what a link to /dev/null leads to.
-    {"a device", [](const std::string& path) { return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
-    {"a folder", [](const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }},
+    {"a device", [](const std::string& path) { return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }, true},
+    {"a folder", [](const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }, false},
 };
 } // namespace
 
@@ -790,6 +811,11 @@ TEST_F(FileTest, ASaveNeverReplacesWhatIsNotAPlainFile)
     std::filesystem::create_directory(root + "special");
     for (const NotAPlainFile& special : NOT_PLAIN_FILES)
     {
+        if (special.needsRoot && !RunsAsRoot())
+        {
+            std::cout << "Left out, as only root makes one: " << special.what << std::endl;
+            continue;
+        }
         for (const char* name : {"special/node", "gs.cfg"})
         {
             SCOPED_TRACE(std::string(special.what) + " saved as " + name);
