@@ -320,7 +320,7 @@ TEST_F(GameStateTest, AFileWhoseReadingFailsIsKeptAsItIs)
 // it was, and the link stays.
 TEST_F(GameStateTest, AnotherAccountsLinkInASharedFolderIsNeverSavedThrough)
 {
-    if (geteuid() != 0)
+    if (!RunsAsRoot())
     {
         GTEST_SKIP() << "only root makes links of another account";
     }
@@ -329,8 +329,7 @@ TEST_F(GameStateTest, AnotherAccountsLinkInASharedFolderIsNeverSavedThrough)
     std::filesystem::create_directory(shared);
     ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
     std::filesystem::create_symlink("../notes.txt", shared + "/gs.cfg");
-    const uid_t anotherAccount = 65534;
-    ASSERT_EQ(lchown((shared + "/gs.cfg").c_str(), anotherAccount, anotherAccount), 0);
+    ASSERT_EQ(lchown((shared + "/gs.cfg").c_str(), ANOTHER_ACCOUNT, ANOTHER_ACCOUNT), 0);
     ReportCapture reports;
     ASSERT_TRUE(RunAsPlainUser([&] {
         GameState state;

@@ -43,16 +43,6 @@ protected:
     }
 };
 
-// An account other than the one the tests run as (the usual "nobody"):
-// the owner of a file or a link that is not the player's.
-const uid_t ANOTHER_ACCOUNT = 65534;
-
-// Whether the tests may make files and links of another account, and
-// device nodes: only as root (the tests run as root in CI).
-bool RunsAsRoot()
-{
-    return geteuid() == 0;
-}
 } // namespace
 
 TEST_F(FileTest, DataLinesSkipCommentsAndBlanksAndAreTrimmed)

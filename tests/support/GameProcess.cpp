@@ -1,6 +1,7 @@
 #include "support/GameProcess.h"
 
 #include "support/ChildProcess.h"
+#include "support/WaitFor.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -94,24 +95,19 @@ std::string GameProcess::AllLines() const
 
 bool GameProcess::EndsWithin(int seconds, int* pStatus)
 {
-    for (int look = 0; !m_ended && m_pid > 0; ++look)
-    {
-        int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid)
-        {
-            m_ended = true;
-            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        else if (look >= seconds * 20)
-        {
-            break;
-        }
-        else
-        {
-            usleep(50000);
-        }
-    }
+    WaitFor([this] { return HasEnded(); }, seconds);
     *pStatus = m_status;
+    return m_ended;
+}
+
+bool GameProcess::HasEnded()
+{
+    int status = 0;
+    if (!m_ended && m_pid > 0 && waitpid(m_pid, &status, WNOHANG) == m_pid)
+    {
+        m_ended = true;
+        m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     return m_ended;
 }
 

@@ -45,6 +45,8 @@ public:
 private:
     GameProcess(const GameProcess&);
     GameProcess& operator=(const GameProcess&);
+    // Whether the game has ended, without waiting; notes its status.
+    bool HasEnded();
 
     VirtualDisplay m_display;
     pid_t m_pid;

@@ -1,7 +1,6 @@
 #include "support/NamedPipe.h"
 
 #include <chrono>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>

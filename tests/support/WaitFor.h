@@ -14,11 +14,11 @@ namespace Trevalder
 const int WAIT_LIMIT_SECONDS = 300;
 
 // Looks at the condition every few milliseconds until it holds or the bound
-// is reached; whether it holds.
+// (in seconds; 0 looks once) is reached; whether it holds.
 template <class Condition>
-bool WaitFor(Condition done)
+bool WaitFor(Condition done, int seconds = WAIT_LIMIT_SECONDS)
 {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(WAIT_LIMIT_SECONDS);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (!done() && std::chrono::steady_clock::now() < limit)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
